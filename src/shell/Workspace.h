@@ -11,6 +11,14 @@ namespace tq {
 
 enum class FileState { NoFile, FileOpen };
 
+// The pairings window's pick (the open pairing the scheduler chose) and the pairings last placed
+// on a line and last sent back to open; the window shows them, assignment and removal set them.
+struct PairingPick {
+    int pairing = -1;
+    int lastPlaced = -1;
+    int lastRemoved = -1;
+};
+
 // The state of the running program around the one open schedule: what the main window owned.
 // Every core operation reaches the schedule, the platform, the event log and the views through
 // it. Subsystems add their state here as they are built; keep each addition small and named
@@ -28,6 +36,7 @@ public:
 
     FileState fileState = FileState::NoFile;
     FileTypes fileTypes;
+    PairingPick pick;
 
     // The grid header's balance row (ComputeDailyBalance), one value per day column.
     std::array<int, kLineDays> dailyBalance{};
