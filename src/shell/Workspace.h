@@ -1,8 +1,10 @@
 #pragma once
+#include "files/Preferences.h"
 #include "model/Schedule.h"
 #include "platform/Platform.h"
 #include "shell/FileTypes.h"
 #include "shell/Views.h"
+#include "views/GridState.h"
 
 #include <array>
 #include <string>
@@ -40,6 +42,9 @@ public:
 
     // The grid header's balance row (ComputeDailyBalance), one value per day column.
     std::array<int, kLineDays> dailyBalance{};
+    // The settings read at start-up, and the block grid's layout, rows, scroll and gestures.
+    Preferences preferences;
+    GridState grid;
 
     UserInterface& Ui() { return platform.ui; }
     void LogLine(std::string_view line) { log.Write(line); }

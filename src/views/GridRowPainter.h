@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Canvas.h"
+
+#include <string>
+
+namespace tq {
+
+class Workspace;
+
+// One row of the block grid: the name column of a line (name, days off, credit, marks) and its
+// days (requests, codes, pairing bars with rest bars, locks, layovers), or in the last-month view
+// the previous month's trips and codes before the month's own days.
+class GridRowPainter {
+public:
+    // Days are painted up to `lastColumn`, the last one inside the update area.
+    GridRowPainter(Canvas& canvas, const Workspace& workspace, int lastColumn);
+
+    void Paint(int row, int employee);
+    void PaintLastMonth(int row, int employee);
+
+private:
+    struct Row {
+        int top, bottom, text;
+    };
+    Row RowAt(int row) const;
+    Rect NameCell(const Row& row) const;
+    void PaintNameFills(const Row& row, int employee, bool lastMonth);
+    void PaintNameColumn(const Row& row, int employee);
+    void PaintRuleMarker(const Row& row, int employee);
+    void ExcludeNameColumn(const Row& row);
+    void PaintDays(const Row& row, int employee, int columnOffset);
+    void PaintRequests(const Row& row, int employee, int columnOffset);
+    void PaintCode(const Row& row, int employee, int day, int column);
+    void PaintPairing(const Row& row, int employee, int day, int column);
+    void PaintLayovers(const Row& row, const std::string& stations, int column);
+    void PaintPriorDays(const Row& row, int employee);
+    void DoubleLine(int y, int fromX, int toX, Color colour);
+    int MinutesToPixels(int minutes) const;
+
+    Canvas& c_;
+    const Workspace& ws_;
+    int lastColumn_;
+};
+
+} // namespace tq
