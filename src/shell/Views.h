@@ -6,6 +6,7 @@
 namespace tq {
 
 struct PairingLoadDialogInput;
+struct WhoIsLegalLists;
 
 // The system's own windows as the core sees them. A core operation that opens, refreshes or
 // closes one of them calls this interface; the desktop program answers with its windows, the
@@ -73,6 +74,9 @@ public:
     virtual void ShowHistory(const std::vector<std::string>& /*lines*/) {}
     // The global information dialog with its list; its copy button calls CopyReportToClipboard.
     virtual void ShowGlobalInformation(const std::vector<std::string>& /*lines*/) {}
+    // The who-is-legal dialog for a pairing on a day with its lists; its "Assign..." calls
+    // AssignFromWhoIsLegal and closes the dialog when that returns true.
+    virtual void ShowWhoIsLegal(int /*pairing*/, int /*day*/, const WhoIsLegalLists& /*lists*/) {}
 };
 
 } // namespace tq
