@@ -296,9 +296,11 @@ void AddDemoRoster(Schedule& s) {
         line.Qualifications = std::string(m.qualifications);
         line.Qualifications.resize(12, ' ');
         ApplyQualifications(s, line);
-        FillPriorMonth(
-            line, dice,
-            {.hardPerDay = m.hardPerDay, .reserve = m.role == Role::Reserve, .idle = m.role == Role::Leave});
+        FillPriorMonth(line, dice,
+                       {.hardPerDay = m.hardPerDay,
+                        .reserve = m.role == Role::Reserve,
+                        .idle = m.role == Role::Leave,
+                        .carryIn = e == 2 || e == 16});
         if (m.role != Role::Leave && dice.Chance(25)) line.FatigueCarriedIn = dice.Step(300, 1500, 60);
     }
     const int first = s.EmployeeCount - kRosterSize;

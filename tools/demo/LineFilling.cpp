@@ -11,8 +11,9 @@ namespace {
 constexpr int kWindowDays = kPriorWindowOffset; // slots 0..30
 constexpr int kOlderDays = kPriorHardDays - kWindowDays;
 
-void PriorTrip(TPilot& line, Dice& dice, int slot, int days, int hardPerDay,
-               std::array<int, kPriorHardDays>& hard) {
+// A trip of the window from `slot`; returns its release, the minute of its last day.
+int PriorTrip(TPilot& line, Dice& dice, int slot, int days, int hardPerDay,
+              std::array<int, kPriorHardDays>& hard) {
     const int start = dice.Step(330, 720, 5);
     const int lastRelease = dice.Step(780, 1200, 5);
     const int tafb = (days - 1) * kMinutesPerDay + lastRelease - start;
@@ -32,6 +33,7 @@ void PriorTrip(TPilot& line, Dice& dice, int slot, int days, int hardPerDay,
         day[kPriorCarsDuty] = 1;
         if (slot + k < kWindowDays) hard[static_cast<std::size_t>(kOlderDays + slot + k)] = day[kPriorHard];
     }
+    return lastRelease;
 }
 
 void PriorReserve(TPilot& line, Dice& dice, int slot) {
@@ -56,16 +58,23 @@ void FillPriorMonth(TPilot& line, Dice& dice, const PriorProfile& profile) {
             if (d % 7 < 4)
                 hard[static_cast<std::size_t>(d)] = std::max(0, profile.hardPerDay + dice.Step(-90, 60, 5));
         int slot = dice.Between(0, 3);
-        while (slot < kWindowDays) {
+        const int lastSlot = profile.carryIn ? kWindowDays - 5 : kWindowDays;
+        while (slot < lastSlot) {
             const int days = profile.reserve ? dice.Between(3, 5) : dice.Between(2, 4);
             if (profile.reserve) {
                 for (int k = 0; k < days && slot + k < kWindowDays; ++k) PriorReserve(line, dice, slot + k);
             } else {
                 // The last trip of the month ends before the month starts.
-                const int fit = std::min(days, kWindowDays - slot);
+                const int fit = std::min(days, lastSlot - slot);
                 PriorTrip(line, dice, slot, fit, profile.hardPerDay, hard);
             }
             slot += days + dice.Between(2, 4);
+        }
+        if (profile.carryIn) {
+            // Three days from the day before yesterday: the last one is the month's first day.
+            const int release = PriorTrip(line, dice, kWindowDays - 2, 3, profile.hardPerDay, hard);
+            line.CreditCarriedIn = line.PriorDay[static_cast<std::size_t>(kWindowDays)][kPriorCredit];
+            line.LegalCheckIn = release + 660;
         }
     }
     std::string text;

@@ -13,6 +13,9 @@ struct PriorProfile {
     int hardPerDay = 300;
     bool reserve = false;
     bool idle = false; // on leave: nothing worked
+    // The last trip runs into the month's first day: its credit is carried in and the line is
+    // legal again only after the rest.
+    bool carryIn = false;
 };
 
 // Fills the previous-month window (slots 0..30) with trips of two to four days and days off, or
