@@ -7,6 +7,8 @@ namespace tq {
 
 struct PairingLoadDialogInput;
 struct WhoIsLegalLists;
+struct AssignmentDetails;
+struct QuickEmployeeEntry;
 
 // The system's own windows as the core sees them. A core operation that opens, refreshes or
 // closes one of them calls this interface; the desktop program answers with its windows, the
@@ -20,6 +22,17 @@ public:
     virtual void RepaintGrid() {}
     virtual void RepaintLine(int /*employee*/, int /*firstDay*/, int /*days*/) {}
     virtual void GridMetricsChanged() {}
+    // The grid's gestures: the assignment details dialog of a code (true and the edited details
+    // on OK), the pairing text window of a clicked pairing, the quick employee dialog of an empty
+    // day at a screen position (true on OK), the move-on-roster dialog of a line.
+    virtual bool EditAssignmentDetails(AssignmentDetails& /*details*/) { return false; }
+    virtual void OpenPairingText(int /*pairing*/) {}
+    virtual bool EditQuickEmployee(QuickEmployeeEntry& /*entry*/, int /*screenX*/, int /*screenY*/) {
+        return false;
+    }
+    virtual void OpenMoveOnRoster(int /*employee*/) {}
+    // The grid's scroll position changed (GridState firstColumn, firstRow); the old one is given.
+    virtual void GridScrolled(int /*oldColumn*/, int /*oldRow*/) {}
 
     // Control bar and status bar
     virtual void OpenTimeChanged(int /*total*/, int /*open*/) {}

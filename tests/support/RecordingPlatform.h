@@ -1,8 +1,10 @@
 #pragma once
 #include "imports/PairingLoadDialog.h"
+#include "model/AssignmentDetails.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "shell/Views.h"
+#include "views/GridGestures.h"
 
 #include <deque>
 #include <functional>
@@ -110,15 +112,27 @@ struct RecordingPlatform {
 
 // One drawing command as the painter issued it.
 struct DrawCommand {
-    enum class Op { Fill, Frame, Line, Font, TextColor, TextBackground, Text, TextInRect, ExcludeClip, ResetClip, Icon };
+    enum class Op {
+        Fill,
+        Frame,
+        Line,
+        Font,
+        TextColor,
+        TextBackground,
+        Text,
+        TextInRect,
+        ExcludeClip,
+        ResetClip,
+        Icon
+    };
     Op op{};
-    Rect rect{};      // Fill, Frame, TextInRect, ExcludeClip; Line: left,top = from, right,bottom = to
-    Point at{};       // Text, Icon
-    Color color{};    // Fill, Frame, Line, TextColor, TextBackground
-    int width = 0;    // pen width; font height
+    Rect rect{};       // Fill, Frame, TextInRect, ExcludeClip; Line: left,top = from, right,bottom = to
+    Point at{};        // Text, Icon
+    Color color{};     // Fill, Frame, Line, TextColor, TextBackground
+    int width = 0;     // pen width; font height
     bool flag = false; // dotted line, opaque background, clipped text
     TextAlign align = TextAlign::Left;
-    std::string text; // text, icon name, font face
+    std::string text;  // text, icon name, font face
     Color textColor{}; // the text colour in effect for Text and TextInRect
 
     // "fill 0,0,20,20 rgb(192,192,192)", "text 4,4 'SU' rgb(0,0,255)", "line 1,0-1,40 w1 dotted rgb(...)"...
@@ -177,16 +191,39 @@ public:
     }
     void RepaintGrid() override { calls.push_back("RepaintGrid"); }
     void RepaintLine(int e, int d, int n) override {
-        calls.push_back("RepaintLine " + std::to_string(e) + " " + std::to_string(d) + " " + std::to_string(n));
+        calls.push_back("RepaintLine " + std::to_string(e) + " " + std::to_string(d) + " " +
+                        std::to_string(n));
     }
     void GridMetricsChanged() override { calls.push_back("GridMetricsChanged"); }
+    // What the scheduler does in the assignment details and quick employee dialogs; without it
+    // they are cancelled.
+    std::function<bool(AssignmentDetails&)> onAssignmentDetails;
+    std::function<bool(QuickEmployeeEntry&)> onQuickEmployee;
+    bool EditAssignmentDetails(AssignmentDetails& details) override {
+        calls.push_back("EditAssignmentDetails");
+        return onAssignmentDetails && onAssignmentDetails(details);
+    }
+    void OpenPairingText(int pairing) override {
+        calls.push_back("OpenPairingText " + std::to_string(pairing));
+    }
+    bool EditQuickEmployee(QuickEmployeeEntry& entry, int x, int y) override {
+        calls.push_back("EditQuickEmployee " + std::to_string(x) + "," + std::to_string(y));
+        return onQuickEmployee && onQuickEmployee(entry);
+    }
+    void OpenMoveOnRoster(int employee) override {
+        calls.push_back("OpenMoveOnRoster " + std::to_string(employee));
+    }
+    void GridScrolled(int oldColumn, int oldRow) override {
+        calls.push_back("GridScrolled " + std::to_string(oldColumn) + " " + std::to_string(oldRow));
+    }
     void OpenTimeChanged(int total, int open) override {
         calls.push_back("OpenTime " + std::to_string(total) + " " + std::to_string(open));
     }
     void TimeBankChanged(std::string_view text) override { calls.push_back("TimeBank" + std::string(text)); }
     void StatusText(std::string_view text) override { calls.push_back("Status " + std::string(text)); }
     void StatusGauge(int position, int maximum, std::string_view caption) override {
-        calls.push_back("Gauge " + std::to_string(position) + "/" + std::to_string(maximum) + " " + std::string(caption));
+        calls.push_back("Gauge " + std::to_string(position) + "/" + std::to_string(maximum) + " " +
+                        std::string(caption));
     }
     void FileStateChanged() override { calls.push_back("FileStateChanged"); }
     bool PairingsWindowOpen() const override { return pairingsOpen; }
@@ -207,9 +244,15 @@ public:
         calls.push_back("SetGridScrollRange " + std::to_string(columns) + " " + std::to_string(rows));
     }
     void ApplyBlockFilters() override { calls.push_back("ApplyBlockFilters"); }
-    void RepaintBalanceCell(int column) override { calls.push_back("RepaintBalanceCell " + std::to_string(column)); }
-    void RepaintCredit(int employee) override { calls.push_back("RepaintCredit " + std::to_string(employee)); }
-    void OpenPairingEditor(int pairing) override { calls.push_back("OpenPairingEditor " + std::to_string(pairing)); }
+    void RepaintBalanceCell(int column) override {
+        calls.push_back("RepaintBalanceCell " + std::to_string(column));
+    }
+    void RepaintCredit(int employee) override {
+        calls.push_back("RepaintCredit " + std::to_string(employee));
+    }
+    void OpenPairingEditor(int pairing) override {
+        calls.push_back("OpenPairingEditor " + std::to_string(pairing));
+    }
     std::vector<std::string> reportLines;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override {
         calls.push_back("ShowExceptionsReport");
