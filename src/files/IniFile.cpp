@@ -1,5 +1,7 @@
 #include "files/IniFile.h"
 
+#include "files/SafeFileWriter.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -23,7 +25,9 @@ std::string_view Trim(std::string_view s) {
 }
 } // namespace
 
-IniFileSettings::IniFileSettings(std::filesystem::path path) : path_(std::move(path)) { Load(); }
+IniFileSettings::IniFileSettings(std::filesystem::path path) : path_(std::move(path)) {
+    Load();
+}
 
 std::filesystem::path IniFileSettings::DefaultPath() {
     std::filesystem::path base;
@@ -113,22 +117,7 @@ bool IniFileSettings::Write(std::string_view section, std::string_view key, std:
 
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    std::filesystem::path tmp = path_;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string text = Text();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, path_, ec);
-    return !ec;
+    return ReplaceFileContents(path_, Text());
 }
 
 } // namespace tq

@@ -72,6 +72,7 @@ void Schedule::DeleteAll() {
     for (auto& f : FilterTexts) f.clear();
     PriorDays.fill({});
     History.Clear();
+    Reserved = {};
     // The rest of the old month's calendar goes with it, and no index into the cleared tables
     // survives. ToolboxDate, StationTable and SharedNotes stay for the next month.
     MonthDays.fill({});

@@ -28,6 +28,17 @@ struct DayMonthYear {
     friend bool operator==(const DayMonthYear&, const DayMonthYear&) = default;
 };
 
+// Items of the block file that carry nothing the program uses, kept as read so that a file
+// written back keeps them.
+struct ReservedFileItems {
+    std::array<char, 6> textA{}, textB{};
+    int afterFilterToggle = 0;
+    std::array<bool, 10> flags{};
+    std::array<std::string, 3> texts;
+    std::array<int, 4> afterCheckPilotMaxHours{};
+    friend bool operator==(const ReservedFileItems&, const ReservedFileItems&) = default;
+};
+
 // The whole open month. Fixed tables, allocated once and reset in place.
 class Schedule {
 public:
@@ -56,12 +67,12 @@ public:
     int ReducedMinBlock = 2820;
     int ReducedMinDaysOff = 12;
     int CheckPilotMaxHours = 5400;
-    std::vector<TPair> Pairings;     // kPairingSlots
+    std::vector<TPair> Pairings; // kPairingSlots
     int LastPairingIndex = -1;
     int LastLoadedPairingIndex = -1;
-    std::vector<TPilot> Employees;   // kEmployeeSlots
+    std::vector<TPilot> Employees; // kEmployeeSlots
     int EmployeeCount = 0;
-    std::vector<TAbsence> Codes;     // kMaxCodes
+    std::vector<TAbsence> Codes; // kMaxCodes
     int CodeCount = 0;
     std::string ToolboxDate;
     std::string StationTable;
@@ -70,6 +81,7 @@ public:
     std::array<std::string, kFilterTexts> FilterTexts;
     bool FilterToggle = true;
     tq::History History;
+    ReservedFileItems Reserved;
 
     // Working state
     std::string FileName;
@@ -88,8 +100,12 @@ public:
 
     void LogLine(std::string_view line) const;
 
-    bool ValidPairingIndex(int index) const { return index >= 0 && index <= LastPairingIndex && index < kPairingSlots; }
-    bool ValidEmployeeIndex(int index) const { return index >= 0 && index < EmployeeCount && index < kEmployeeSlots; }
+    bool ValidPairingIndex(int index) const {
+        return index >= 0 && index <= LastPairingIndex && index < kPairingSlots;
+    }
+    bool ValidEmployeeIndex(int index) const {
+        return index >= 0 && index < EmployeeCount && index < kEmployeeSlots;
+    }
 
     // The date of month day `day` (0..DaysInMonth-1) and of previous-month slot 0..30; the
     // invalid date outside them.

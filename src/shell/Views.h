@@ -44,6 +44,8 @@ public:
 
     // Menus and caption follow the file state
     virtual void FileStateChanged() {}
+    // The recent-files list of the File menu gains a saved or opened file.
+    virtual void AddRecentFile(std::string_view /*fileName*/) {}
 
     // Tool windows: which are open (the block file stores it) and closing them all.
     virtual bool PairingsWindowOpen() const { return false; }

@@ -1,0 +1,94 @@
+#include "files/BlockFile.h"
+
+#include "files/SafeFileWriter.h"
+#include "shell/BuildBlocks.h"
+#include "shell/Workspace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace tq {
+
+namespace {
+
+constexpr const char* kCaption = "Tarvelstrand";
+constexpr const char* kFileError = "File Error";
+
+std::optional<std::string> FileBytes(const std::string& fileName) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec)) return std::nullopt;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+bool ReadBlockFile(Workspace& ws, const std::string& fileName) {
+    const std::optional<std::string> bytes = FileBytes(fileName);
+    if (!bytes) {
+        ws.Ui().ShowMessage(fileName, "Tarvelstrand - Cannot Open File");
+        return false;
+    }
+    ws.LogLine("LoadBlksBegin\n");
+    switch (ReadBlockStream(*bytes, ws.schedule)) {
+    case BlockReadStatus::NotBlockFile:
+        ws.Ui().ShowMessage(fileName, "This is Not a Valid Tarvelstrand 2 File.");
+        return false;
+    case BlockReadStatus::NoEndMarker:
+        ws.Ui().ShowMessage("This file may be currupt. No End Of File found. Consider loading Backup File",
+                            kCaption);
+        break;
+    case BlockReadStatus::Read:
+        break;
+    }
+    return true;
+}
+
+bool LoadBlockFile(Workspace& ws, const std::string& fileName) {
+    if (!ReadBlockFile(ws, fileName)) return false;
+    Schedule& s = ws.schedule;
+    s.Modified = false;
+    s.Untitled = false;
+    ws.fileState = FileState::FileOpen;
+    ws.views.FileStateChanged();
+    BuildBlocks(ws, true);
+    ws.LogLine("LoadBlksEnd\n");
+    return true;
+}
+
+bool SaveBlockFile(Workspace& ws, const std::string& fileName, int variant) {
+    Schedule& s = ws.schedule;
+    ws.views.RepaintGrid();
+    for (int p = 0; p <= s.LastPairingIndex && p < static_cast<int>(s.Pairings.size()); ++p)
+        s.Pairings[static_cast<std::size_t>(p)].ComputeCreditClass();
+
+    SafeFileWriter file(fileName);
+    if (!file.Create()) {
+        ws.Ui().ShowMessage("Unable to create file. File may be Read Only or In use by Another Application. "
+                            "Use Save As to Save as a new name",
+                            kFileError);
+        return false;
+    }
+    ws.LogLine("SaveBlksBegin\n");
+    {
+        WaitCursor wait(ws.Ui());
+        const OpenToolWindows windows{ws.views.PairingsWindowOpen(), ws.views.ToolboxWindowOpen(),
+                                      ws.views.BidsWindowOpen()};
+        if (!file.Write(WriteBlockStream(s, variant, windows)) || !file.Commit()) {
+            ws.Ui().ShowMessage("Error Saving File. Disk may be Full. Try Saving to Another Location ",
+                                kFileError);
+            return false;
+        }
+    }
+    s.Modified = false;
+    ws.views.AddRecentFile(fileName);
+    ws.LogLine("SaveBlksEnd\n");
+    return true;
+}
+
+} // namespace tq
