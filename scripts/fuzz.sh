@@ -12,8 +12,12 @@ if [ ${#targets[@]} -eq 0 ]; then
     echo "no fuzz targets yet"
     exit 0
 fi
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELSTRAND_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j"$jobs"
+names=()
+for src in "${targets[@]}"; do names+=("$(basename "$src" .cpp)"); done
+# Only the targets and the core they link: the instrumented build of the rest is not needed.
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELSTRAND_FUZZ=ON \
+    -DTARVELSTRAND_GUI=OFF -DTARVELSTRAND_BENCH=OFF >/dev/null
+cmake --build build/fuzz -j"$jobs" --target "${names[@]}"
 for src in "${targets[@]}"; do
     name=$(basename "$src" .cpp)
     corpus="build/fuzz/corpus/$name"

@@ -5,6 +5,7 @@
 #include "rules/LineChecks.h"
 #include "rules/PairingReport.h"
 #include "rules/RuleText.h"
+#include "shell/Commands.h"
 #include "shell/Workspace.h"
 #include "views/GridFigures.h"
 
@@ -187,6 +188,13 @@ bool BuildBlocks(Workspace& workspace, bool showPairingsWindow) {
     workspace.views.RepaintGrid();
     workspace.LogLine("BuildBlocksEnd\n");
     return true;
+}
+
+void RunInsideRebuildBracket(Workspace& workspace, const std::function<void()>& dialog) {
+    const bool wasBuilt = workspace.schedule.BlocksBuilt;
+    CloseViews(workspace);
+    dialog();
+    if (wasBuilt) BuildBlocks(workspace, true);
 }
 
 } // namespace tq

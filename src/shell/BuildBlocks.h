@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Schedule.h"
 
+#include <functional>
 #include <string>
 
 namespace tq {
@@ -15,6 +16,9 @@ class Workspace;
 // to let the scheduler edit the pairings.
 bool BuildBlocks(Workspace& workspace, bool showPairingsWindow);
 
+// The rebuild bracket around a dialog that may change the month or the roster: the views are
+// closed, the dialog runs, and a grid that was built before is built again (pairings window shown).
+void RunInsideRebuildBracket(Workspace& workspace, const std::function<void()>& dialog);
 // Sets every held pairing day back to open, then marks held again each day a line really holds.
 // A slot that names no pairing ("Error 100 Emp %s ") or a pairing not open on that day ("Error
 // 101 Emp %s Day %d") is cleared. Returns the notes, empty when nothing needed repair.

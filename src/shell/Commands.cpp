@@ -17,7 +17,7 @@ namespace {
 constexpr std::array kBound = {
     kCmdExit,        kCmdAbout,       kCmdKeyboardShortcuts,     kCmdCalculator,
     kCmdSharedNotes, kCmdBuildBlocks, kCmdWarningsAndExceptions, kCmdImportToolbox,
-    kCmdUndo,        kCmdHistory,     kCmdImportPairings,
+    kCmdUndo,        kCmdHistory,     kCmdImportPairings,        kCmdMonth,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -112,6 +112,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdImportPairings:
         ImportThisMonthsPairings(ws);
+        break;
+    case kCmdMonth:
+        RunInsideRebuildBracket(ws, [&ws] { ws.views.ShowMonthRules(); });
         break;
     default:
         return false;

@@ -79,6 +79,9 @@ public:
     virtual void RepaintBalanceCell(int /*column*/) {}
     virtual void RepaintCredit(int /*employee*/) {}
 
+    // The month rules dialog ("Setup Month"); its scroll bars store as they move.
+    virtual void ShowMonthRules() {}
+
     // The pairing editor opened at one pairing.
     virtual void OpenPairingEditor(int /*pairing*/) {}
 

@@ -253,6 +253,7 @@ public:
     void OpenPairingEditor(int pairing) override {
         calls.push_back("OpenPairingEditor " + std::to_string(pairing));
     }
+    void ShowMonthRules() override { calls.push_back("ShowMonthRules"); }
     std::vector<std::string> reportLines;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override {
         calls.push_back("ShowExceptionsReport");

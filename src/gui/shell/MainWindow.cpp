@@ -1,7 +1,10 @@
 #include "gui/shell/MainWindow.h"
 
+#include "gui/dialogs/MonthDialogs.h"
+#include "gui/dialogs/ReportDialogs.h"
 #include "gui/draw/QtCanvas.h"
 #include "platform/Cp1252.h"
+#include "rules/ExceptionsReport.h"
 #include "shell/Commands.h"
 
 #include <QAction>
@@ -103,6 +106,40 @@ bool DesktopViews::EditSharedNotes(std::string& text) {
     if (dialog.exec() != QDialog::Accepted) return false;
     text = Utf8ToCp1252(edit->toPlainText().toUtf8().toStdString());
     return true;
+}
+
+bool DesktopViews::EditPairingLoadSettings(PairingLoadDialogInput& input) {
+    PairingLoadWindow dialog(input, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    input = dialog.Input();
+    return true;
+}
+
+void DesktopViews::ShowMonthRules() {
+    MonthRulesWindow dialog(window_.workspace().schedule, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::ShowExceptionsReport(const std::vector<std::string>& lines) {
+    Workspace& ws = window_.workspace();
+    ReportListWindow dialog(
+        {"Tarvelstrand Exceptions and Warnings Report", "Copy to Windows Clipboard", true, true}, lines,
+        [&ws, &lines] { CopyReportToClipboard(ws, lines); }, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::ShowHistory(const std::vector<std::string>& lines) {
+    ReportListWindow dialog({"Pairing Transaction History. Use F1 to Undo these Items"}, lines, {}, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::ShowGlobalInformation(const std::vector<std::string>& lines) {
+    Workspace& ws = window_.workspace();
+    ReportListSpec spec{"Global Information", "Copy to Clipboard"};
+    spec.disabledHelp = true;
+    ReportListWindow dialog(
+        spec, lines, [&ws, &lines] { CopyReportToClipboard(ws, lines); }, &window_);
+    dialog.exec();
 }
 
 MainWindow::MainWindow(QWidget* parent)

@@ -30,6 +30,11 @@ public:
     void ShowAbout() override;
     bool StartCalculator() override;
     bool EditSharedNotes(std::string& text) override;
+    bool EditPairingLoadSettings(PairingLoadDialogInput& input) override;
+    void ShowMonthRules() override;
+    void ShowExceptionsReport(const std::vector<std::string>& lines) override;
+    void ShowHistory(const std::vector<std::string>& lines) override;
+    void ShowGlobalInformation(const std::vector<std::string>& lines) override;
 
 private:
     MainWindow& window_;

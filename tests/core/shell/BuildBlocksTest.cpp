@@ -1,5 +1,6 @@
 #include "shell/BuildBlocks.h"
 #include "rules/Credit.h"
+#include "shell/Commands.h"
 #include "support/LineBuilder.h"
 #include "support/TestWorkspace.h"
 
@@ -198,6 +199,27 @@ TEST(BuildBlocks, TwoCaptainRuleInCaptainsFiles) {
         b.line(second).AgeMedFlags = 2;
         ASSERT_TRUE(BuildBlocks(t.ws, true));
         EXPECT_EQ(b.line(second).ExceptionText, crew == kCaptains ? " Both MED on 2 Capt Pair+" : "");
+    }
+}
+
+// Edit / Month runs the month rules dialog inside the rebuild bracket: a built grid is closed and
+// built again afterwards, an unbuilt one is left unbuilt.
+TEST(RebuildBracket, RebuildsOnlyWhatWasBuilt) {
+    for (const bool built : {true, false}) {
+        test::TestWorkspace t;
+        LineBuilder b(t.schedule());
+        b.AddLine();
+        if (built) {
+            ASSERT_TRUE(BuildBlocks(t.ws, true));
+        }
+        t.views.calls.clear();
+        ASSERT_TRUE(RunCommand(t.ws, kCmdMonth));
+        const auto& calls = t.views.calls;
+        const auto dialog = std::find(calls.begin(), calls.end(), "ShowMonthRules");
+        ASSERT_NE(dialog, calls.end());
+        EXPECT_EQ(std::find(calls.begin(), dialog, "CloseToolWindows") != dialog, built);
+        EXPECT_EQ(std::find(dialog, calls.end(), "ClearGridSelection") != calls.end(), built);
+        EXPECT_EQ(t.schedule().BlocksBuilt, built);
     }
 }
 
