@@ -3,9 +3,11 @@
 #include "gui/dialogs/MonthDialogs.h"
 #include "gui/dialogs/ReportDialogs.h"
 #include "gui/draw/QtCanvas.h"
+#include "gui/views/BlockGridWidget.h"
 #include "platform/Cp1252.h"
 #include "rules/ExceptionsReport.h"
 #include "shell/Commands.h"
+#include "views/GridKeys.h"
 
 #include <QAction>
 #include <QDialog>
@@ -53,7 +55,31 @@ constexpr ControlButton kControlButtons[] = {
 } // namespace
 
 void DesktopViews::RepaintGrid() {
-    if (QWidget* c = window_.centralWidget()) c->update();
+    window_.grid()->RepaintAll();
+}
+void DesktopViews::RepaintLine(int employee, int, int) {
+    window_.grid()->RepaintLine(employee);
+}
+void DesktopViews::GridMetricsChanged() {
+    window_.grid()->LayOut();
+}
+void DesktopViews::SetGridScrollRange(int columns, int rows) {
+    window_.grid()->SetScrollRange(columns, rows);
+}
+void DesktopViews::ApplyBlockFilters() {
+    // Every line in roster order until the block filters exist.
+    ListAllLines(window_.workspace().grid.display, window_.workspace().schedule);
+    window_.grid()->SetScrollRange(GridScrollColumns(), GridScrollRows(window_.workspace()));
+    window_.grid()->RepaintAll();
+}
+void DesktopViews::RepaintBalanceCell(int column) {
+    window_.grid()->RepaintBalanceCell(column);
+}
+void DesktopViews::RepaintCredit(int employee) {
+    window_.grid()->RepaintCredit(employee);
+}
+void DesktopViews::GridScrolled(int oldColumn, int oldRow) {
+    window_.grid()->Scrolled(oldColumn, oldRow);
 }
 void DesktopViews::OpenTimeChanged(int total, int open) {
     window_.ShowOpenTime(total, open);
@@ -148,12 +174,10 @@ MainWindow::MainWindow(QWidget* parent)
       views_(*this), ws_(platform_, views_, log_) {
     InitResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/ICON_1.xpm")));
-    auto* client = new QWidget(this);
-    client->setAutoFillBackground(true);
-    QPalette p = client->palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
-    client->setPalette(p);
-    setCentralWidget(client);
+    ws_.preferences = ReadStartupPreferences(settings_);
+    grid_ = new BlockGridWidget(ws_, this);
+    setCentralWidget(grid_);
+    grid_->LayOut();
 
     BuildControlBar();
     BuildStatusBar();

@@ -16,12 +16,20 @@ class QProgressBar;
 namespace tq::gui {
 
 class MainWindow;
+class BlockGridWidget;
 
 // The desktop program's answer to the core's window hooks.
 class DesktopViews : public Views {
 public:
     explicit DesktopViews(MainWindow& window) : window_(window) {}
     void RepaintGrid() override;
+    void RepaintLine(int employee, int firstDay, int days) override;
+    void GridMetricsChanged() override;
+    void SetGridScrollRange(int columns, int rows) override;
+    void ApplyBlockFilters() override;
+    void RepaintBalanceCell(int column) override;
+    void RepaintCredit(int employee) override;
+    void GridScrolled(int oldColumn, int oldRow) override;
     void OpenTimeChanged(int total, int open) override;
     void TimeBankChanged(std::string_view text) override;
     void StatusText(std::string_view text) override;
@@ -51,6 +59,7 @@ public:
     Workspace& workspace() { return ws_; }
     QProgressBar* openTimeGauge() const { return gauge_; }
     QLabel* timeBankText() const { return timeBank_; }
+    BlockGridWidget* grid() const { return grid_; }
 
     // Runs a command as a menu item, a key or a control-bar button would.
     void Run(int cmd);
@@ -75,6 +84,7 @@ private:
     DesktopViews views_;
     Workspace ws_;
 
+    BlockGridWidget* grid_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QLabel* timeBank_ = nullptr;
 };
