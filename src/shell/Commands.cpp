@@ -2,6 +2,7 @@
 
 #include "imports/PairingLoadDialog.h"
 #include "imports/ToolboxFile.h"
+#include "rules/CrewComplement.h"
 #include "rules/ExceptionsReport.h"
 #include "rules/TransactionHistory.h"
 #include "shell/BuildBlocks.h"
@@ -15,9 +16,10 @@ namespace tq {
 namespace {
 // Commands whose action exists. Each subsystem adds its commands here as it is built.
 constexpr std::array kBound = {
-    kCmdExit,        kCmdAbout,       kCmdKeyboardShortcuts,     kCmdCalculator,
-    kCmdSharedNotes, kCmdBuildBlocks, kCmdWarningsAndExceptions, kCmdImportToolbox,
-    kCmdUndo,        kCmdHistory,     kCmdImportPairings,        kCmdMonth,
+    kCmdExit,           kCmdAbout,       kCmdKeyboardShortcuts,     kCmdCalculator,
+    kCmdSharedNotes,    kCmdBuildBlocks, kCmdWarningsAndExceptions, kCmdImportToolbox,
+    kCmdUndo,           kCmdHistory,     kCmdImportPairings,        kCmdMonth,
+    kCmdCrewComplement,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -115,6 +117,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdMonth:
         RunInsideRebuildBracket(ws, [&ws] { ws.views.ShowMonthRules(); });
+        break;
+    case kCmdCrewComplement:
+        ChangeCrewComplement(ws);
         break;
     default:
         return false;

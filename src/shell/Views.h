@@ -9,6 +9,7 @@ struct PairingLoadDialogInput;
 struct WhoIsLegalLists;
 struct AssignmentDetails;
 struct QuickEmployeeEntry;
+struct CrewComplementList;
 
 // The system's own windows as the core sees them. A core operation that opens, refreshes or
 // closes one of them calls this interface; the desktop program answers with its windows, the
@@ -95,6 +96,9 @@ public:
     // The who-is-legal dialog for a pairing on a day with its lists; its "Assign..." calls
     // AssignFromWhoIsLegal and closes the dialog when that returns true.
     virtual void ShowWhoIsLegal(int /*pairing*/, int /*day*/, const WhoIsLegalLists& /*lists*/) {}
+    // The crew complement dialog: the scheduler changes the lines' selection, "Done" returns. A
+    // front end without the dialog keeps the selection as it opened.
+    virtual void EditCrewComplement(CrewComplementList& /*list*/) {}
 };
 
 } // namespace tq

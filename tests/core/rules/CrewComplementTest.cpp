@@ -1,0 +1,179 @@
+#include "rules/CrewComplement.h"
+
+#include "support/LineBuilder.h"
+#include "support/TestWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tq {
+namespace {
+
+using test::LineBuilder;
+using test::PairingSpec;
+using test::TestWorkspace;
+
+struct Month {
+    explicit Month(std::uint8_t crew) : b(tw.schedule(), crew) {}
+    TestWorkspace tw;
+    LineBuilder b;
+    Schedule& s() { return tw.schedule(); }
+    int Pairing(int number, std::vector<int> operates, std::string text = "", int report = 480,
+                std::string position = "CA") {
+        PairingSpec p;
+        p.number = number;
+        p.report = report;
+        p.operates = std::move(operates);
+        p.text = std::move(text);
+        p.crewPosition = std::move(position);
+        return b.AddPairing(p);
+    }
+    std::vector<std::string> Texts(const CrewComplementList& list) {
+        std::vector<std::string> texts;
+        for (const auto& line : list.lines) texts.push_back(line.text + (line.selected ? " *" : ""));
+        return texts;
+    }
+    // Everything the round trip must keep.
+    std::string State() {
+        std::string state;
+        for (int p = 0; p <= s().LastPairingIndex; ++p) {
+            const TPair& pairing = b.pairing(p);
+            state += std::to_string(pairing.PairingNumber) + " " + pairing.CrewPosition + " [" +
+                     pairing.PairingText + "]";
+            for (int d = 0; d < s().DaysInMonth; ++d)
+                if (pairing.OperatesOn[d])
+                    state += " " + std::to_string(d) + ":" + std::to_string(pairing.OperatesOn[d]);
+            state += "\n";
+        }
+        for (int e = 0; e < s().EmployeeCount; ++e) {
+            const TPilot& line = b.line(e);
+            state += line.Name + " " + std::to_string(line.EmployeeNumber);
+            for (int d = 0; d < s().DaysInMonth; ++d)
+                if (line.DayPairing[d] != kNoPairing)
+                    state += " " + std::to_string(d) + ":" + std::to_string(line.DayPairing[d]);
+            state += "\n";
+        }
+        return state;
+    }
+};
+
+TEST(CrewComplement, CaptainsCopiesWithTheirHoldersRoundTrip) {
+    Month m(kCaptains);
+    const int p = m.Pairing(1234, {3, 5}, "NOTES TWO CAPTS ON 4");
+    const int other = m.Pairing(1500, {3});
+    const int anne = m.b.AddLine("ANNE");
+    const int bert = m.b.AddLine("BERT");
+    m.b.Hold(anne, p, 3);
+    const int copy = m.b.AddCopy(p, 3);
+    m.b.Hold(bert, copy, 3);
+    m.b.pairing(p).OperatesOn[3] = -kHeld;
+    const std::string before = m.State();
+
+    CrewComplementList list = OpenCrewComplement(m.s());
+    EXPECT_EQ(list.title, "Change Crew Required for Pairings");
+    EXPECT_EQ(list.note, "Select All Pairings that have 2 Captains");
+    EXPECT_EQ(m.Texts(list), (std::vector<std::string>{" Z1234   July 04 2026                  00003001 *",
+                                                       " Z1234   July 06 2026                  00005",
+                                                       " Z1500   July 04 2026                  00103"}));
+    EXPECT_EQ(m.s().LastPairingIndex, other);
+    EXPECT_EQ(m.b.pairing(p).PairingText, "NOTES");
+    EXPECT_EQ(m.b.pairing(p).OperatesOn[3], kHeld);
+    EXPECT_EQ(m.b.line(bert).DayPairing[3], kNoPairing);
+    EXPECT_EQ(m.b.line(anne).DayPairing[3], p);
+
+    ApplyCrewComplement(m.tw.ws, list);
+    EXPECT_EQ(m.State(), before);
+    EXPECT_TRUE(m.s().Modified);
+
+    // A new mark: a copy open on that day, the loaded pairing marked, the remark on both.
+    list = OpenCrewComplement(m.s());
+    list.lines[2].selected = true;
+    ApplyCrewComplement(m.tw.ws, list);
+    EXPECT_EQ(m.s().LastPairingIndex, 3);
+    EXPECT_EQ(m.b.pairing(3).PairingNumber, 1500);
+    EXPECT_EQ(m.b.pairing(3).OperatesOn[3], -kOpen);
+    EXPECT_EQ(m.b.pairing(other).OperatesOn[3], -kOpen);
+    EXPECT_EQ(m.b.pairing(other).PairingText, " TWO CAPTS ON 4");
+    EXPECT_EQ(m.b.pairing(3).PairingText, " TWO CAPTS ON 4");
+}
+
+TEST(CrewComplement, FirstOfficersParkThePairingsOnCaptainPairingsLines) {
+    Month m(kFirstOfficers);
+    const int early = m.Pairing(1100, {6}, "", 480);
+    const int late = m.Pairing(1200, {6}, "", 600); // overlaps the first
+    const int fred = m.b.AddLine("FRED");
+    m.b.Hold(fred, early, 6);
+    m.b.line(fred).DayLocked[6] = 1;
+
+    CrewComplementList list = OpenCrewComplement(m.s());
+    ASSERT_EQ(list.lines.size(), 2u);
+    for (auto& line : list.lines) line.selected = true;
+    ApplyCrewComplement(m.tw.ws, list);
+    ASSERT_EQ(m.s().EmployeeCount, 3);
+    EXPECT_EQ(m.b.line(fred).DayPairing[6], kNoPairing);
+    EXPECT_EQ(m.b.line(fred).DayLocked[6], 0);
+    for (int e : {1, 2}) {
+        EXPECT_EQ(m.b.line(e).Name, "CAPT PAIRINGS");
+        EXPECT_EQ(m.b.line(e).EmployeeNumber, -1);
+    }
+    EXPECT_EQ(m.b.line(1).DayPairing[6], early);
+    EXPECT_EQ(m.b.line(2).DayPairing[6], late);
+    EXPECT_EQ(m.b.pairing(early).OperatesOn[6], -kHeld);
+    EXPECT_EQ(m.b.pairing(early).PairingText, " TWO CAPTS ON 7");
+    const std::string marked = m.State();
+
+    // Opening shows them selected and takes them off; Done puts them back.
+    list = OpenCrewComplement(m.s());
+    EXPECT_EQ(m.s().EmployeeCount, 1);
+    EXPECT_EQ(m.b.pairing(early).OperatesOn[6], kOpen);
+    EXPECT_EQ(m.b.pairing(early).PairingText, "");
+    EXPECT_TRUE(list.lines[0].selected && list.lines[1].selected);
+    ApplyCrewComplement(m.tw.ws, list);
+    EXPECT_EQ(m.State(), marked);
+}
+
+TEST(CrewComplement, FlightAttendantsMarkOnlyPurserPairings) {
+    Month m(kCabinCrew);
+    const int pu = m.Pairing(3300, {2}, "", 480, "PU");
+    m.Pairing(3400, {2}, "", 480, "FA");
+    const int gail = m.b.AddLine("GAIL");
+
+    CrewComplementList list = OpenCrewComplement(m.s());
+    EXPECT_EQ(list.title, "Change FA Crew Required for Pairings");
+    EXPECT_EQ(list.note, "Select All PU Pairings that have an additional Flight Attendant");
+    ASSERT_EQ(list.lines.size(), 1u);
+    list.lines[0].selected = true;
+    list.lines[0].holder = gail; // as the list shows a held copy
+    ApplyCrewComplement(m.tw.ws, list);
+    const int copy = m.s().LastPairingIndex;
+    EXPECT_EQ(m.b.pairing(copy).CrewPosition, "FA");
+    EXPECT_EQ(m.b.pairing(copy).OperatesOn[2], -kHeld);
+    EXPECT_EQ(m.b.line(gail).DayPairing[2], copy);
+    EXPECT_EQ(m.b.pairing(pu).OperatesOn[2], -kOpen);
+    EXPECT_EQ(m.b.pairing(pu).PairingText, " EXTRA FA ON 3");
+}
+
+TEST(FlagTwoCaptPairs, NegativeStatusesAfterTheFileIsRead) {
+    struct Case {
+        std::uint8_t crew;
+        int loaded, copy; // statuses on day 4 after the flags
+    } cases[] = {{kCaptains, -kHeld, -kOpen}, {kFirstOfficers, -kHeld, kOpen}, {kCabinCrew, kHeld, kOpen}};
+    for (const auto& c : cases) {
+        Month m(c.crew);
+        const int p = m.Pairing(1234, {4});
+        const int line = m.b.AddLine(c.crew == kFirstOfficers ? "CAPT PAIRINGS" : "ANNE");
+        if (c.crew == kFirstOfficers) m.b.line(line).EmployeeNumber = -1;
+        m.b.Hold(line, p, 4);
+        const int copy = m.b.AddCopy(p, 4);
+        // The block file keeps every status positive.
+        for (int q : {p, copy}) m.b.pairing(q).OperatesOn[4] = std::abs(m.b.pairing(q).OperatesOn[4]);
+        FlagTwoCaptPairs(m.s());
+        EXPECT_EQ(m.b.pairing(p).OperatesOn[4], c.loaded) << int(c.crew);
+        EXPECT_EQ(m.b.pairing(copy).OperatesOn[4], c.copy) << int(c.crew);
+        EXPECT_EQ(m.tw.log.text, "FlagTwoCaptPairsBegin\nFlagTwoCaptPairsEnd\n");
+    }
+}
+
+} // namespace
+} // namespace tq
