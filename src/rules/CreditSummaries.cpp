@@ -52,34 +52,40 @@ int BlockTarget(const Schedule& schedule, const TPilot& line) {
     return schedule.AvgBlockCredit;
 }
 
+BlockWalk WalkBlocks(const Schedule& schedule) {
+    BlockWalk walk;
+    const int lines = std::min(schedule.EmployeeCount, static_cast<int>(schedule.Employees.size()));
+    walk.open = ComputeOpenTime(schedule).open;
+    walk.stop = std::max(lines, 0);
+    for (int e = 0; e < lines; ++e) {
+        const TPilot& line = schedule.Employees[At(e)];
+        if (line.BidReserveOrLoa) {
+            ++walk.reserveRun;
+            continue;
+        }
+        walk.reserveRun = 0;
+        const int credit = StoredCreditTotal(line);
+        const int maximum = BlockMaximum(schedule, line), minimum = BlockMinimum(schedule, line);
+        if (credit > maximum) {
+            walk.open += credit - BlockTarget(schedule, line);
+        } else if (credit < minimum) {
+            // The open credit no longer fills this line's block.
+            if (walk.open < minimum - credit) {
+                walk.stop = e;
+                break;
+            }
+            walk.open += credit - BlockTarget(schedule, line);
+        }
+    }
+    return walk;
+}
+
 int UpdateLastBlockHolder(Schedule& schedule, bool& changed) {
     changed = false;
     const int lines = std::min(schedule.EmployeeCount, static_cast<int>(schedule.Employees.size()));
     if (lines <= 0) return 0;
-    int open = ComputeOpenTime(schedule).open;
-    int reserveRun = 0;
-    int stop = lines;
-    for (int e = 0; e < lines; ++e) {
-        const TPilot& line = schedule.Employees[At(e)];
-        if (line.BidReserveOrLoa) {
-            ++reserveRun;
-            continue;
-        }
-        reserveRun = 0;
-        const int credit = StoredCreditTotal(line);
-        const int maximum = BlockMaximum(schedule, line), minimum = BlockMinimum(schedule, line);
-        if (credit > maximum) {
-            open += credit - BlockTarget(schedule, line);
-        } else if (credit < minimum) {
-            // The open credit no longer fills this line's block.
-            if (open < minimum - credit) {
-                stop = e;
-                break;
-            }
-            open += credit - BlockTarget(schedule, line);
-        }
-    }
-    const int last = stop - 1 - reserveRun;
+    const BlockWalk walk = WalkBlocks(schedule);
+    const int last = walk.stop - 1 - walk.reserveRun;
     changed = last != schedule.LastBlockHolder;
     schedule.LastBlockHolder = last;
     // The marks are set every time: lines come from the file unmarked, so a last block holder

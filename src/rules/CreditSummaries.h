@@ -20,6 +20,16 @@ int BlockMaximum(const Schedule& schedule, const TPilot& line);
 int BlockMinimum(const Schedule& schedule, const TPilot& line);
 int BlockTarget(const Schedule& schedule, const TPilot& line);
 
+// The walk down the roster in seniority order that spends the open credit on the lines that
+// still need it: where it stopped (EmployeeCount when it never did), the open credit left there
+// and the run of bid-reserve lines just before the stop.
+struct BlockWalk {
+    int stop = 0;
+    int open = 0;
+    int reserveRun = 0;
+};
+BlockWalk WalkBlocks(const Schedule& schedule);
+
 // Walks the roster in seniority order spending the open credit on the lines that still need it
 // and returns the last line that can hold a block (-1 when not even the first can). It is stored
 // in the schedule and BelowLastBlockHolder is set on every line after it; `changed` tells whether

@@ -4,6 +4,7 @@
 #include "imports/ToolboxFile.h"
 #include "rules/CrewComplement.h"
 #include "rules/ExceptionsReport.h"
+#include "rules/GlobalInformation.h"
 #include "rules/TransactionHistory.h"
 #include "shell/BuildBlocks.h"
 #include "shell/Workspace.h"
@@ -19,7 +20,7 @@ constexpr std::array kBound = {
     kCmdExit,           kCmdAbout,       kCmdKeyboardShortcuts,     kCmdCalculator,
     kCmdSharedNotes,    kCmdBuildBlocks, kCmdWarningsAndExceptions, kCmdImportToolbox,
     kCmdUndo,           kCmdHistory,     kCmdImportPairings,        kCmdMonth,
-    kCmdCrewComplement,
+    kCmdCrewComplement, kCmdGlobalInfo,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -120,6 +121,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdCrewComplement:
         ChangeCrewComplement(ws);
+        break;
+    case kCmdGlobalInfo:
+        ShowGlobalInformation(ws);
         break;
     default:
         return false;
