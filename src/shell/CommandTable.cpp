@@ -104,11 +104,11 @@ constexpr std::array kFileOpen = {Popup("&File", kFile), Popup("&Edit", kEdit), 
                                   Popup("&View", kView), Popup("&Help", kHelp)};
 
 constexpr std::array kAccelerators = {
-    Accelerator{"F1", kCmdUndo},          Accelerator{"F2", kCmdFilterBlocks},
-    Accelerator{"F3", kCmdOpenOnly},      Accelerator{"Tab", kCmdOpenOnly},
+    Accelerator{"F1", kCmdUndo},           Accelerator{"F2", kCmdFilterBlocks},
+    Accelerator{"F3", kCmdOpenOnly},       Accelerator{"Tab", kCmdOpenOnly},
     Accelerator{"F4", kCmdPairingsWindow}, Accelerator{"F5", kCmdToolbox},
     Accelerator{"F6", kCmdPairingFilters}, Accelerator{"F7", kCmdFilterEmployees},
-    Accelerator{"F8", kCmdBackup},        Accelerator{"F9", kCmdGlobalInfo},
+    Accelerator{"F8", kCmdBackup},         Accelerator{"F9", kCmdGlobalInfo},
     Accelerator{"H", kCmdHistory},
 };
 
@@ -124,9 +124,15 @@ const MenuEntry* FindIn(std::span<const MenuEntry> entries, int cmd) {
 }
 } // namespace
 
-std::span<const MenuEntry> NoFileMenu() { return kNoFile; }
-std::span<const MenuEntry> FileOpenMenu() { return kFileOpen; }
-std::span<const Accelerator> Accelerators() { return kAccelerators; }
+std::span<const MenuEntry> NoFileMenu() {
+    return kNoFile;
+}
+std::span<const MenuEntry> FileOpenMenu() {
+    return kFileOpen;
+}
+std::span<const Accelerator> Accelerators() {
+    return kAccelerators;
+}
 
 const MenuEntry* FindMenuEntry(int cmd) {
     if (const MenuEntry* e = FindIn(kFileOpen, cmd)) return e;

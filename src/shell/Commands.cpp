@@ -7,6 +7,7 @@
 #include "rules/GlobalInformation.h"
 #include "rules/TransactionHistory.h"
 #include "shell/BuildBlocks.h"
+#include "shell/FileCommands.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
@@ -17,10 +18,23 @@ namespace tq {
 namespace {
 // Commands whose action exists. Each subsystem adds its commands here as it is built.
 constexpr std::array kBound = {
-    kCmdExit,           kCmdAbout,       kCmdKeyboardShortcuts,     kCmdCalculator,
-    kCmdSharedNotes,    kCmdBuildBlocks, kCmdWarningsAndExceptions, kCmdImportToolbox,
-    kCmdUndo,           kCmdHistory,     kCmdImportPairings,        kCmdMonth,
-    kCmdCrewComplement, kCmdGlobalInfo,
+    kCmdExit,
+    kCmdAbout,
+    kCmdKeyboardShortcuts,
+    kCmdCalculator,
+    kCmdSharedNotes,
+    kCmdBuildBlocks,
+    kCmdWarningsAndExceptions,
+    kCmdImportToolbox,
+    kCmdUndo,
+    kCmdHistory,
+    kCmdImportPairings,
+    kCmdMonth,
+    kCmdCrewComplement,
+    kCmdGlobalInfo,
+    kCmdOpen,
+    kCmdSave,
+    kCmdSaveAs,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -115,6 +129,15 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdImportPairings:
         ImportThisMonthsPairings(ws);
+        break;
+    case kCmdOpen:
+        OpenFile(ws);
+        break;
+    case kCmdSave:
+        SaveFile(ws);
+        break;
+    case kCmdSaveAs:
+        SaveFileAs(ws);
         break;
     case kCmdMonth:
         RunInsideRebuildBracket(ws, [&ws] { ws.views.ShowMonthRules(); });

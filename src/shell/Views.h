@@ -80,6 +80,14 @@ public:
     virtual void RepaintBalanceCell(int /*column*/) {}
     virtual void RepaintCredit(int /*employee*/) {}
 
+    // File / New: the month dates dialog ("Set Start and End Dates for the New Month"); true when
+    // it closed with OK and the schedule holds the new month's calendar.
+    virtual bool EditNewMonthDates() { return false; }
+    // The new-file wizard that follows it.
+    virtual void RunNewFileWizard() {}
+    // The pairing text window, destroyed when a file is opened.
+    virtual void ClosePairingTextWindow() {}
+
     // The month rules dialog ("Setup Month"); its scroll bars store as they move.
     virtual void ShowMonthRules() {}
 

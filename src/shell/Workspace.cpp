@@ -9,7 +9,8 @@ Date TodayOf(Clock& clock) {
 }
 } // namespace
 
-Workspace::Workspace(Platform& p, Views& v, EventLog& l) : platform(p), views(v), log(l), schedule(TodayOf(p.clock)) {
+Workspace::Workspace(Platform& p, Views& v, EventLog& l)
+    : platform(p), views(v), log(l), schedule(TodayOf(p.clock)) {
     schedule.Log = &log;
 }
 

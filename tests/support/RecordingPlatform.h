@@ -254,6 +254,8 @@ public:
         calls.push_back("OpenPairingEditor " + std::to_string(pairing));
     }
     void ShowMonthRules() override { calls.push_back("ShowMonthRules"); }
+    std::vector<std::string> recentFiles;
+    void AddRecentFile(std::string_view name) override { recentFiles.emplace_back(name); }
     std::vector<std::string> reportLines;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override {
         calls.push_back("ShowExceptionsReport");

@@ -42,6 +42,10 @@ int RunGuarded(const std::function<int()>& run, UserInterface& ui) {
 
 int RunDesktop(const DesktopOptions& options) {
     MainWindow window;
+    if (!options.fileName.isEmpty()) {
+        window.show();
+        window.OpenStartupFile(options.fileName);
+    }
     if (!options.screenshot.isEmpty()) {
         window.show();
         QApplication::processEvents();

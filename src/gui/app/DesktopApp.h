@@ -12,7 +12,7 @@ struct DesktopOptions {
     QString fileName;   // the block file named on the command line
     QString screenshot; // render the main window to this PNG file and quit
     bool help = false;
-    QString problem;    // a usage problem, shown and refused
+    QString problem; // a usage problem, shown and refused
 };
 
 // The program's own arguments, after Qt has taken its own.

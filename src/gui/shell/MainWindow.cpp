@@ -7,6 +7,8 @@
 #include "platform/Cp1252.h"
 #include "rules/ExceptionsReport.h"
 #include "shell/Commands.h"
+#include "shell/FileCommands.h"
+#include "shell/RecentFiles.h"
 #include "views/GridKeys.h"
 
 #include <QAction>
@@ -146,6 +148,19 @@ void DesktopViews::ShowMonthRules() {
     dialog.exec();
 }
 
+void DesktopViews::AddRecentFile(std::string_view fileName) {
+    tq::AddRecentFile(window_.workspace().platform.settings, std::string(fileName));
+    window_.RebuildMenus();
+}
+
+bool DesktopViews::EditNewMonthDates() {
+    Workspace& ws = window_.workspace();
+    const LocalDateTime now = ws.platform.clock.Now();
+    MonthDatesDialog dates(Date::FromDmy(now.day, now.month, now.year));
+    MonthDatesWindow dialog(dates, ws.schedule, ws.Ui(), &window_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void DesktopViews::ShowExceptionsReport(const std::vector<std::string>& lines) {
     Workspace& ws = window_.workspace();
     ReportListWindow dialog(
@@ -197,8 +212,27 @@ void MainWindow::UpdateCaption() {
     setWindowTitle(Q(FrameCaption(ws_)));
 }
 
+void MainWindow::OpenStartupFile(const QString& argument) {
+    const std::string name = CommandLineFileName(argument.toLocal8Bit().toStdString());
+    if (!name.empty()) OpenFileByName(ws_, name);
+}
+
+void MainWindow::AddRecentEntries(QMenu* menu) {
+    const std::vector<std::string> files = ReadRecentFiles(ws_.platform.settings);
+    if (files.empty()) return;
+    int number = 1;
+    for (const std::string& file : files) {
+        QAction* a =
+            menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QString::fromLocal8Bit(file)));
+        a->setObjectName(QStringLiteral("RecentFile"));
+        connect(a, &QAction::triggered, this, [this, file] { OpenFileByName(ws_, file); });
+    }
+    menu->addSeparator();
+}
+
 void MainWindow::AddEntries(QMenu* menu, std::span<const MenuEntry> entries) {
     for (const MenuEntry& e : entries) {
+        if (e.cmd == kCmdExit) AddRecentEntries(menu);
         if (e.IsSeparator()) {
             menu->addSeparator();
         } else if (e.IsPopup()) {

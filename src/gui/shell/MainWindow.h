@@ -40,6 +40,8 @@ public:
     bool EditSharedNotes(std::string& text) override;
     bool EditPairingLoadSettings(PairingLoadDialogInput& input) override;
     void ShowMonthRules() override;
+    void AddRecentFile(std::string_view fileName) override;
+    bool EditNewMonthDates() override;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override;
     void ShowHistory(const std::vector<std::string>& lines) override;
     void ShowGlobalInformation(const std::vector<std::string>& lines) override;
@@ -67,12 +69,16 @@ public:
     void RebuildMenus();
     void UpdateCaption();
     void ShowOpenTime(int total, int open);
+    // The file named on the command line, opened as a recent file would be.
+    void OpenStartupFile(const QString& argument);
 
 private:
     void BuildControlBar();
     void BuildStatusBar();
     void BuildAccelerators();
     void AddEntries(QMenu* menu, std::span<const MenuEntry> entries);
+    // The recent-files entries of the File menu, just above Exit.
+    void AddRecentEntries(QMenu* menu);
 
     QtUserInterface ui_;
     SystemClock clock_;
