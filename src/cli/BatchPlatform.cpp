@@ -49,7 +49,10 @@ Answer BatchUi::Ask(std::string_view text, std::string_view caption, Buttons but
     Answer a = Answer::Yes;
     char shown = given;
     switch (buttons) {
-    case Buttons::Ok: a = Answer::Ok; shown = 'y'; break;
+    case Buttons::Ok:
+        a = Answer::Ok;
+        shown = 'y';
+        break;
     case Buttons::OkCancel:
         a = given == 'y' ? Answer::Ok : Answer::Cancel;
         shown = given == 'y' ? 'y' : 'c';
@@ -75,8 +78,12 @@ std::optional<std::string> BatchUi::NextFile() {
     return f.front();
 }
 
-std::optional<std::string> BatchUi::ChooseOpenFile(const FileRequest&) { return NextFile(); }
-std::optional<std::string> BatchUi::ChooseSaveFile(const FileRequest&) { return NextFile(); }
+std::optional<std::string> BatchUi::ChooseOpenFile(const FileRequest&) {
+    return NextFile();
+}
+std::optional<std::string> BatchUi::ChooseSaveFile(const FileRequest&) {
+    return NextFile();
+}
 std::vector<std::string> BatchUi::ChooseOpenFiles(const FileRequest&) {
     if (files_.empty()) return {};
     auto f = std::move(files_.front());
@@ -98,7 +105,9 @@ public:
 };
 } // namespace
 
-std::unique_ptr<ProgressView> BatchUi::OpenProgress(std::string_view, bool) { return std::make_unique<SilentProgress>(); }
+std::unique_ptr<ProgressView> BatchUi::OpenProgress(std::string_view, bool) {
+    return std::make_unique<SilentProgress>();
+}
 
 bool BatchClipboard::SetText(std::string_view plain) {
     text_ = std::string(plain);
@@ -109,7 +118,9 @@ bool BatchClipboard::SetText(std::string_view plain) {
     return true;
 }
 
-bool BatchClipboard::SetRichText(std::string_view, std::string_view plain) { return SetText(plain); }
+bool BatchClipboard::SetRichText(std::string_view, std::string_view plain) {
+    return SetText(plain);
+}
 
 void BatchMailer::SendDocument(std::string_view path) {
     out_ << "> mail " << path << '\n';

@@ -57,6 +57,7 @@ std::string CliContext::Prepare() {
     settings = std::make_unique<IniFileSettings>(settingsPath.empty() ? IniFileSettings::DefaultPath()
                                                                       : std::filesystem::path(settingsPath));
     platform = std::make_unique<Platform>(Platform{ui, clock, *settings, clipboard, mailer});
+    log = std::make_unique<ClosedEventLog>();
     return {};
 }
 
@@ -74,7 +75,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& t
     app.fallthrough();
     app.add_option("--answers", context.answers,
                    "Answers to the questions asked, in order: comma-separated y, n, c; then y");
-    app.add_option("--settings", context.settingsPath, "Settings file to use instead of the user's tqplan.ini");
+    app.add_option("--settings", context.settingsPath,
+                   "Settings file to use instead of the user's tqplan.ini");
     app.add_option("--log-dir", context.logDir, "Switch the event log on and write it in DIR");
     app.add_option("--today", context.today, "The date taken as today, YYYY-MM-DD");
     app.add_option("--now", context.now, "The time taken as now, HH:MM");

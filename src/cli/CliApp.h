@@ -35,6 +35,10 @@ public:
     BatchMailer mailer;
     std::unique_ptr<IniFileSettings> settings;
     std::unique_ptr<Platform> platform;
+    std::unique_ptr<EventLog> log;
+
+    // The run's event log: open in --log-dir when given, otherwise a log that is never open.
+    EventLog& Log() { return *log; }
 
     // Applies the global options once the command line is parsed. Returns a usage message, or
     // empty when they are good.

@@ -1,5 +1,6 @@
 // tarvelstrand-cli new: an empty schedule for a month, crew type and file key.
 #include "cli/CliApp.h"
+#include "cli/ScheduleFile.h"
 #include "cli/ScheduleJson.h"
 #include "model/NewMonth.h"
 #include "platform/Cp1252.h"
@@ -39,11 +40,11 @@ int RunNew(CliContext& context, const NewOptions& o) {
         context.transcript << "tarvelstrand-cli: new: --from and --to take dates as YYYY-MM-DD\n";
         return kExitUsage;
     }
-    Views views;
-    ClosedEventLog log;
-    Workspace ws(*context.platform, views, log);
+    CommandSchedule opened(context);
+    Workspace& ws = opened.workspace;
     if (!MakeNewMonth(ws.schedule, ws.Ui(), *from, *to, CrewOption(o.crew), Utf8ToCp1252(o.key)))
         return kExitRefused;
+    if (const int status = WriteScheduleForCommand(opened, o.out); status != kExitDone) return status;
     context.out << ScheduleMonthJson(ws.schedule).dump(2) << '\n';
     return kExitDone;
 }
@@ -53,7 +54,8 @@ void RegisterNew(CLI::App& root, CliContext& context) {
     CLI::App* cmd = root.add_subcommand(
         "new", "An empty schedule for a month: the month dates dialog's OK for --from..--to (calendar, "
                "daylight-saving change), the crew type, the file key and the new-file month defaults. "
-               "Prints the month as JSON. Refusals as in the dialogs, exit status 1.");
+               "Writes it as the block file -o OUT and prints the month as JSON. Refusals as in the dialogs, "
+               "exit status 1.");
     cmd->add_option("--from", options->from, "First day of the month, YYYY-MM-DD")->required();
     cmd->add_option("--to", options->to, "Last day of the month, YYYY-MM-DD")->required();
     cmd->add_option("--crew", options->crew, "Crew type: ca captains, fo first officers, fa cabin crew")
@@ -62,9 +64,7 @@ void RegisterNew(CLI::App& root, CliContext& context) {
     cmd->add_option("--key", options->key,
                     "File key of 9 characters: base, equipment, crew position, base letter")
         ->required();
-    cmd->add_option("-o", options->out,
-                    "The new schedule's block file (not written by this build: it prints the month as JSON)")
-        ->required();
+    cmd->add_option("-o", options->out, "The new schedule's block file")->required();
     cmd->callback(
         [&context, options] { context.action = [&context, options] { return RunNew(context, *options); }; });
 }
