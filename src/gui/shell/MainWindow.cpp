@@ -1,5 +1,6 @@
 #include "gui/shell/MainWindow.h"
 
+#include "gui/dialogs/AssignmentDialogs.h"
 #include "gui/dialogs/MonthDialogs.h"
 #include "gui/dialogs/ReportDialogs.h"
 #include "gui/draw/QtCanvas.h"
@@ -180,6 +181,16 @@ void DesktopViews::ShowGlobalInformation(const std::vector<std::string>& lines) 
     spec.disabledHelp = true;
     ReportListWindow dialog(
         spec, lines, [&ws, &lines] { CopyReportToClipboard(ws, lines); }, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::ShowWhoIsLegal(int pairing, int day, const WhoIsLegalLists& lists) {
+    WhoIsLegalWindow dialog(window_.workspace(), pairing, day, lists, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::EditCrewComplement(CrewComplementList& list) {
+    CrewComplementWindow dialog(list, &window_);
     dialog.exec();
 }
 

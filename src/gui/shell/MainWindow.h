@@ -45,6 +45,8 @@ public:
     void ShowExceptionsReport(const std::vector<std::string>& lines) override;
     void ShowHistory(const std::vector<std::string>& lines) override;
     void ShowGlobalInformation(const std::vector<std::string>& lines) override;
+    void ShowWhoIsLegal(int pairing, int day, const WhoIsLegalLists& lists) override;
+    void EditCrewComplement(CrewComplementList& list) override;
 
 private:
     MainWindow& window_;
