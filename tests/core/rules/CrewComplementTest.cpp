@@ -1,6 +1,9 @@
 #include "rules/CrewComplement.h"
 
+#include "files/BlockFile.h"
+#include "shell/FileCommands.h"
 #include "support/LineBuilder.h"
+#include "support/TestFiles.h"
 #include "support/TestWorkspace.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +175,38 @@ TEST(FlagTwoCaptPairs, NegativeStatusesAfterTheFileIsRead) {
         EXPECT_EQ(m.b.pairing(p).OperatesOn[4], c.loaded) << int(c.crew);
         EXPECT_EQ(m.b.pairing(copy).OperatesOn[4], c.copy) << int(c.crew);
         EXPECT_EQ(m.tw.log.text, "FlagTwoCaptPairsBegin\nFlagTwoCaptPairsEnd\n");
+    }
+}
+
+TEST(FlagTwoCaptPairs, MarksComeBackAfterSaveAndOpen) {
+    struct Case {
+        std::uint8_t crew;
+        int loaded, copy; // statuses on day 4 after the file is opened again
+    } cases[] = {{kCaptains, -kHeld, -kHeld}, {kFirstOfficers, -kHeld, 0}, {kCabinCrew, kHeld, kHeld}};
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const std::string path = (dir / "month.tq2").string();
+        {
+            Month m(c.crew);
+            m.s().FileKey = "YYZDH8CAZ";
+            const int p = m.Pairing(1234, {4}, "", 480, c.crew == kCabinCrew ? "PU" : "CA");
+            const int anne = m.b.AddLine("ANNE");
+            CrewComplementList list = OpenCrewComplement(m.s());
+            list.lines[0].selected = true;
+            if (c.crew != kFirstOfficers) {
+                m.b.Hold(anne, p, 4);
+                list.lines[0].holder = anne + 1; // a second line takes the copy
+                m.b.AddLine("BERT");
+            }
+            ApplyCrewComplement(m.tw.ws, list);
+            ASSERT_TRUE(SaveBlockFile(m.tw.ws, path, 0));
+        }
+        Month o(c.crew);
+        ASSERT_TRUE(OpenFileByName(o.tw.ws, path));
+        EXPECT_EQ(o.b.pairing(0).OperatesOn[4], c.loaded) << int(c.crew);
+        if (c.crew != kFirstOfficers) {
+            EXPECT_EQ(o.b.pairing(1).OperatesOn[4], c.copy) << int(c.crew);
+        }
     }
 }
 
