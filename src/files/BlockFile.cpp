@@ -1,6 +1,7 @@
 #include "files/BlockFile.h"
 
 #include "files/SafeFileWriter.h"
+#include "rules/CrewComplement.h"
 #include "shell/BuildBlocks.h"
 #include "shell/Workspace.h"
 
@@ -58,6 +59,9 @@ bool LoadBlockFile(Workspace& ws, const std::string& fileName) {
     ws.views.FileStateChanged();
     BuildBlocks(ws, true);
     ws.LogLine("LoadBlksEnd\n");
+    // The file keeps every status positive; the two-captain marks come back from the copies and
+    // the captain-pairings lines.
+    FlagTwoCaptPairs(s);
     return true;
 }
 

@@ -14,8 +14,8 @@ class Workspace;
 bool ReadBlockFile(Workspace& workspace, const std::string& fileName);
 
 // The whole load: ReadBlockFile, then Modified and Untitled cleared, the file state of an open
-// file and Build Blocks with the pairings window shown. False (file state unchanged) when
-// nothing could be read.
+// file, Build Blocks with the pairings window shown and the two-captain flags. False (file state unchanged)
+// when nothing could be read.
 bool LoadBlockFile(Workspace& workspace, const std::string& fileName);
 
 // Writes the schedule under the variant's header (BlockVariant). The previous file is replaced

@@ -1,7 +1,6 @@
 #include "shell/FileCommands.h"
 
 #include "files/BlockFile.h"
-#include "rules/CrewComplement.h"
 #include "shell/BuildBlocks.h"
 #include "shell/Commands.h"
 #include "shell/Workspace.h"
@@ -33,9 +32,6 @@ bool OpenChosenFile(Workspace& ws, const std::string& fileName) {
         ws.views.FileStateChanged();
         return false;
     }
-    // The file keeps every status positive; the two-captain marks come back from the copies and
-    // the captain-pairings lines.
-    FlagTwoCaptPairs(s);
     ws.grid.firstColumn = 0;
     ws.grid.firstRow = 0;
     ws.views.RepaintGrid();
