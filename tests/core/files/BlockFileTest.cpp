@@ -51,7 +51,8 @@ TEST(LoadBlockFile, OpensTheFileAndBuildsTheBlocks) {
     const std::string& log = t.log.text;
     EXPECT_EQ(log.find("LoadBlksBegin\n"), 0u);
     EXPECT_LT(log.find("Employee SMITH A Loaded\n"), log.find("BuildBlocksBegin\n"));
-    EXPECT_EQ(log.substr(log.size() - 27), "BuildBlocksEnd\nLoadBlksEnd\n");
+    const std::string tail = "BuildBlocksEnd\nLoadBlksEnd\nFlagTwoCaptPairsBegin\nFlagTwoCaptPairsEnd\n";
+    EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
 }
 
 TEST(LoadBlockFile, RefusalsAndDamageAreReportedInTheSystemsWords) {
