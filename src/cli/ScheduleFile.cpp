@@ -1,7 +1,7 @@
 #include "cli/ScheduleFile.h"
 
 #include "files/BlockFile.h"
-#include "shell/OpenBlockFile.h"
+#include "shell/FileCommands.h"
 
 namespace tq::cli {
 
@@ -9,7 +9,7 @@ CommandSchedule::CommandSchedule(CliContext& context) : workspace(*context.platf
 
 std::unique_ptr<CommandSchedule> OpenScheduleForCommand(CliContext& context, const std::string& file) {
     auto opened = std::make_unique<CommandSchedule>(context);
-    if (!OpenBlockFileByName(opened->workspace, file)) return nullptr;
+    if (!OpenFileByName(opened->workspace, file)) return nullptr;
     return opened;
 }
 

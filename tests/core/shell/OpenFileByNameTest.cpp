@@ -1,5 +1,5 @@
-#include "shell/OpenBlockFile.h"
 #include "files/BlockStream.h"
+#include "shell/FileCommands.h"
 #include "support/TestFiles.h"
 #include "support/TestWorkspace.h"
 
@@ -18,7 +18,7 @@ std::string FileWithAStrayMark() {
     return WriteBlockStream(s, kBlockFileVariant, {});
 }
 
-TEST(OpenBlockFileByName, ClearsTheOldMonthLoadsAndBuilds) {
+TEST(OpenFileByName, ClearsTheOldMonthLoadsAndBuilds) {
     test::TempDir dir;
     test::WriteWholeFile(dir / "Jul.tq2", FileWithAStrayMark());
     test::TestWorkspace t;
@@ -26,7 +26,7 @@ TEST(OpenBlockFileByName, ClearsTheOldMonthLoadsAndBuilds) {
     t.schedule().FilterTexts[0] = "old filter";
     t.schedule().BlocksBuilt = true;
     const std::string name = (dir / "Jul.tq2").string();
-    ASSERT_TRUE(OpenBlockFileByName(t.ws, name));
+    ASSERT_TRUE(OpenFileByName(t.ws, name));
     EXPECT_EQ(t.schedule().FileName, name);
     EXPECT_EQ(t.schedule().FilterTexts[0], "");
     EXPECT_EQ(t.ws.fileState, FileState::FileOpen);
@@ -38,7 +38,7 @@ TEST(OpenBlockFileByName, ClearsTheOldMonthLoadsAndBuilds) {
     EXPECT_EQ(t.views.calls.front(), "CloseToolWindows");
 }
 
-TEST(OpenBlockFileByName, UnsavedChangesAreOverwrittenOnlyWhenTheSchedulerAgrees) {
+TEST(OpenFileByName, UnsavedChangesAreOverwrittenOnlyWhenTheSchedulerAgrees) {
     test::TempDir dir;
     test::WriteWholeFile(dir / "Jul.tq2", FileWithAStrayMark());
     for (Answer answer : {Answer::No, Answer::Yes}) {
@@ -46,19 +46,19 @@ TEST(OpenBlockFileByName, UnsavedChangesAreOverwrittenOnlyWhenTheSchedulerAgrees
         t.schedule().Modified = true;
         t.schedule().FileKey = "unsaved";
         t.ui().answers = {answer};
-        EXPECT_EQ(OpenBlockFileByName(t.ws, (dir / "Jul.tq2").string()), answer == Answer::Yes);
+        EXPECT_EQ(OpenFileByName(t.ws, (dir / "Jul.tq2").string()), answer == Answer::Yes);
         EXPECT_EQ(t.ui().Questions().front(),
                   "[Caution!] All changes to file will be overwritten. Open File Anyway");
         EXPECT_EQ(t.schedule().FileKey, answer == Answer::Yes ? "" : "unsaved");
     }
 }
 
-TEST(OpenBlockFileByName, AFailedLoadLeavesNoFileOpen) {
+TEST(OpenFileByName, AFailedLoadLeavesNoFileOpen) {
     test::TempDir dir;
     test::WriteWholeFile(dir / "bad.tq2", "bad");
     test::TestWorkspace t;
     t.ws.fileState = FileState::FileOpen;
-    EXPECT_FALSE(OpenBlockFileByName(t.ws, (dir / "bad.tq2").string()));
+    EXPECT_FALSE(OpenFileByName(t.ws, (dir / "bad.tq2").string()));
     EXPECT_EQ(t.ws.fileState, FileState::NoFile);
     EXPECT_FALSE(t.schedule().BlocksBuilt);
 }
