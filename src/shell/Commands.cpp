@@ -32,7 +32,7 @@ constexpr std::array kBound = {
     kCmdMonth,
     kCmdCrewComplement,
     kCmdGlobalInfo,
-    kCmdOpen,
+    kCmdNew, kCmdOpen,
     kCmdSave,
     kCmdSaveAs,
 };
@@ -129,6 +129,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdImportPairings:
         ImportThisMonthsPairings(ws);
+        break;
+    case kCmdNew:
+        NewFile(ws);
         break;
     case kCmdOpen:
         OpenFile(ws);

@@ -18,7 +18,7 @@ bool Confirm(Workspace& ws, const char* text, const char* caption) {
 }
 
 // Steps shared by Open and Open by name once the file is chosen: an empty schedule without a
-// file, then the load (which builds the blocks), the grid at its origin and the caption.
+// file, then the load (which builds the blocks), the two-captain flags, the grid at its origin and the caption.
 bool OpenChosenFile(Workspace& ws, const std::string& fileName) {
     Schedule& s = ws.schedule;
     s.DeleteAll();

@@ -254,6 +254,13 @@ public:
         calls.push_back("OpenPairingEditor " + std::to_string(pairing));
     }
     void ShowMonthRules() override { calls.push_back("ShowMonthRules"); }
+    // What the scheduler does in File / New's month dates dialog; none is Cancel.
+    std::function<bool()> newMonthDates;
+    bool EditNewMonthDates() override {
+        calls.push_back("EditNewMonthDates");
+        return newMonthDates && newMonthDates();
+    }
+    void RunNewFileWizard() override { calls.push_back("RunNewFileWizard"); }
     std::vector<std::string> recentFiles;
     void AddRecentFile(std::string_view name) override { recentFiles.emplace_back(name); }
     std::vector<std::string> reportLines;

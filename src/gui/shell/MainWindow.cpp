@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/AssignmentDialogs.h"
 #include "gui/dialogs/MonthDialogs.h"
+#include "gui/dialogs/NewFileWizardWindow.h"
 #include "gui/dialogs/ReportDialogs.h"
 #include "gui/draw/QtCanvas.h"
 #include "gui/views/BlockGridWidget.h"
@@ -160,6 +161,12 @@ bool DesktopViews::EditNewMonthDates() {
     MonthDatesDialog dates(Date::FromDmy(now.day, now.month, now.year));
     MonthDatesWindow dialog(dates, ws.schedule, ws.Ui(), &window_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopViews::RunNewFileWizard() {
+    NewFileWizard wizard(window_.workspace());
+    NewFileWizardWindow dialog(wizard, &window_);
+    dialog.exec();
 }
 
 void DesktopViews::ShowExceptionsReport(const std::vector<std::string>& lines) {

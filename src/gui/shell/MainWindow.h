@@ -42,6 +42,7 @@ public:
     void ShowMonthRules() override;
     void AddRecentFile(std::string_view fileName) override;
     bool EditNewMonthDates() override;
+    void RunNewFileWizard() override;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override;
     void ShowHistory(const std::vector<std::string>& lines) override;
     void ShowGlobalInformation(const std::vector<std::string>& lines) override;

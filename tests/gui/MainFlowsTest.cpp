@@ -1,0 +1,112 @@
+#include "files/BlockFile.h"
+#include "files/BlockStream.h"
+#include "gui/dialogs/NewFileWizardWindow.h"
+#include "gui/shell/MainWindow.h"
+#include "shell/Commands.h"
+#include "shell/FileCommands.h"
+#include "support/TestFiles.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tq;
+
+namespace {
+
+// The enabled items of every menu, evaluated as the menus open.
+QStringList EnabledItems(gui::MainWindow& window) {
+    QStringList items;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions()) {
+            if (a->menu()) {
+                walk(a->menu());
+            } else if (!a->isSeparator() && a->isEnabled() && a->data().isValid()) {
+                items << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            }
+        }
+    };
+    for (QAction* top : window.menuBar()->actions())
+        if (top->menu()) walk(top->menu());
+    return items;
+}
+
+void WriteSmallMonth(const std::string& path) {
+    Schedule s;
+    s.SetMonthDates(Date::FromDmy(1, 7, 2026), Date::FromDmy(31, 7, 2026));
+    s.FileKey = "YYZDH8CAZ";
+    s.EmployeeCount = 1;
+    s.Employees[0].Name = "SMITH A";
+    s.Employees[0].EmployeeNumber = 100;
+    test::WriteWholeFile(path, WriteBlockStream(s, kBlockFileVariant, {}));
+}
+
+// Answers the next file dialog with a name, as the scheduler would type it.
+void AnswerFileDialog(const QString& name) {
+    QTimer::singleShot(0, [name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+class MainFlowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutAFileOnlyNewOpenExitAndAbout() {
+        gui::MainWindow window;
+        QCOMPARE(EnabledItems(window),
+                 (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Exit"),
+                              QStringLiteral("About Tarvelstrand...")}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarvelstrand"));
+    }
+
+    void openShowsTheFileMenuAndSaveAsRenames() {
+        test::TempDir dir;
+        const std::string path = (dir / "July.tq2").string();
+        WriteSmallMonth(path);
+        gui::MainWindow window;
+        window.show();
+        window.OpenStartupFile(QString::fromStdString(path));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarvelstrand - ") + QString::fromStdString(path));
+        QVERIFY(window.menuBar()->actions().size() > 2); // File, Edit, Build, View, Help
+        QVERIFY(EnabledItems(window).contains(QStringLiteral("Build Blocks")));
+        QVERIFY(window.workspace().schedule.BlocksBuilt);
+
+        const QString renamed = QString::fromStdString((dir / "July copy.tq2").string());
+        AnswerFileDialog(renamed);
+        window.Run(kCmdSaveAs);
+        QVERIFY(QFile::exists(renamed));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarvelstrand - ") + renamed);
+
+        // The recent files stand above Exit, newest first.
+        QStringList recent;
+        for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
+            if (a->objectName() == QLatin1String("RecentFile")) recent << a->text();
+        QVERIFY(recent.size() >= 2); // earlier runs leave theirs in the settings file
+        QVERIFY(recent[0].endsWith(QStringLiteral("July copy.tq2")));
+        QVERIFY(recent[1].endsWith(QStringLiteral("July.tq2")));
+    }
+
+    void wizardFollowsTheStatusButtons() {
+        gui::MainWindow window;
+        NewFileWizard wizard(window.workspace());
+        gui::NewFileWizardWindow dialog(wizard, &window);
+        QVERIFY(dialog.EquipmentButton(0)->isEnabled());
+        dialog.StatusButton(2)->setChecked(true); // FA / PU
+        QVERIFY(!dialog.EquipmentButton(0)->isEnabled());
+        dialog.StatusButton(0)->setChecked(true);
+        QVERIFY(dialog.EquipmentButton(0)->isEnabled());
+        QVERIFY(!dialog.FinishedButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(MainFlowsTest)
+#include "MainFlowsTest.moc"
