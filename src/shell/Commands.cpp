@@ -32,7 +32,10 @@ constexpr std::array kBound = {
     kCmdMonth,
     kCmdCrewComplement,
     kCmdGlobalInfo,
-    kCmdNew, kCmdOpen,
+    kCmdBidsWindow,
+    kCmdPairingFilters,
+    kCmdNew,
+    kCmdOpen,
     kCmdSave,
     kCmdSaveAs,
 };
@@ -57,9 +60,31 @@ bool CommandBound(int cmd) {
     return std::find(kBound.begin(), kBound.end(), cmd) != kBound.end();
 }
 
+namespace {
+// Commands that open a window this program does not have yet act only where their guard
+// answers: the bids window for a cabin crew file, the pairing filter window for a pilots' file.
+bool GuardOnly(const Workspace& ws, int cmd) {
+    const bool cabin = ws.schedule.CrewType == kCabinCrew;
+    return (cmd == kCmdBidsWindow && cabin) || (cmd == kCmdPairingFilters && !cabin);
+}
+
+void ToggleBidsWindow(Workspace& ws) {
+    if (ws.schedule.CrewType == kCabinCrew)
+        ws.Ui().ShowMessage("This Feauture is for Pilot use only.", "Tarvelstrand", MessageIcon::None);
+}
+
+void TogglePairingFilterWindow(Workspace& ws) {
+    if (ws.schedule.CrewType != kCabinCrew)
+        ws.Ui().ShowMessage("Please Select the Filter Window from the Bids Window", "Tarvelstrand",
+                            MessageIcon::None);
+}
+} // namespace
+
 bool CommandEnabled(Workspace& ws, const MenuEntry& entry) {
     if (entry.IsPopup()) return true;
     if (!CommandBound(entry.cmd)) return false;
+    if ((entry.cmd == kCmdBidsWindow || entry.cmd == kCmdPairingFilters) && !GuardOnly(ws, entry.cmd))
+        return false;
     const Schedule& s = ws.schedule;
     switch (entry.enable) {
     case EnableRule::Always:
@@ -151,10 +176,24 @@ bool RunCommand(Workspace& ws, int cmd) {
     case kCmdGlobalInfo:
         ShowGlobalInformation(ws);
         break;
+    case kCmdBidsWindow:
+        ToggleBidsWindow(ws);
+        break;
+    case kCmdPairingFilters:
+        TogglePairingFilterWindow(ws);
+        break;
     default:
         return false;
     }
     return true;
+}
+
+void CloseMainWindowQuery(Workspace& ws) {
+    CloseViews(ws);
+}
+
+void EndSession(Workspace& ws) {
+    ws.LogLine("Tarvelstrand Termination Normal\n");
 }
 
 void CloseViews(Workspace& ws) {

@@ -22,6 +22,11 @@ bool RunCommand(Workspace& ws, int cmd);
 // tool windows are closed, the built state is cleared and the grid repainted; Build Blocks follows.
 void CloseViews(Workspace& ws);
 
+// Closing the main window: always agreed, no question about unsaved changes (the autosave copy
+// is the protection); the views are closed first.
+void CloseMainWindowQuery(Workspace& ws);
+// The end of the program's run: the termination line of the event log.
+void EndSession(Workspace& ws);
 // "Tarvelstrand", or "Tarvelstrand - NAME" while a file is open or being made.
 std::string FrameCaption(const Workspace& ws);
 

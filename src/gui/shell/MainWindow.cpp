@@ -14,6 +14,7 @@
 #include "views/GridKeys.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -220,7 +221,14 @@ MainWindow::MainWindow(QWidget* parent)
     resize(1280, 800);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    EndSession(ws_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    CloseMainWindowQuery(ws_);
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::Run(int cmd) {
     RunCommand(ws_, cmd);

@@ -75,6 +75,9 @@ public:
     // The file named on the command line, opened as a recent file would be.
     void OpenStartupFile(const QString& argument);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildControlBar();
     void BuildStatusBar();

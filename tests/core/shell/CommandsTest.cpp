@@ -45,8 +45,9 @@ TEST(Menus, TheOpenFileMenuHoldsEveryCommandOnceWithItsKey) {
     struct Key {
         int cmd;
         const char* key;
-    } keys[] = {{kCmdBackup, "F8"}, {kCmdUndo, "F1"},    {kCmdPairingsWindow, "F4"}, {kCmdToolbox, "F5"},
-                {kCmdPairingFilters, "F6"}, {kCmdHistory, "H"}, {kCmdOpenOnly, "F3, Tab"}, {kCmdGlobalInfo, "F9"}};
+    } keys[] = {{kCmdBackup, "F8"},        {kCmdUndo, "F1"},           {kCmdPairingsWindow, "F4"},
+                {kCmdToolbox, "F5"},       {kCmdPairingFilters, "F6"}, {kCmdHistory, "H"},
+                {kCmdOpenOnly, "F3, Tab"}, {kCmdGlobalInfo, "F9"}};
     for (const auto& k : keys) {
         const MenuEntry* e = FindMenuEntry(k.cmd);
         ASSERT_NE(e, nullptr) << k.cmd;
@@ -63,7 +64,8 @@ TEST(Menus, EnablingFollowsTheFileStateAndTheBuiltGrid) {
     const MenuEntry built{kCmdExit, "x", {}, EnableRule::Built};
     const MenuEntry never{kCmdExit, "x", {}, EnableRule::Never};
     const MenuEntry mail{kCmdExit, "x", {}, EnableRule::NotUntitledWithMail};
-    // Save and Save As are only judged once their actions exist; the rule itself is tested on a bound command.
+    // Save and Save As are only judged once their actions exist; the rule itself is tested on a bound
+    // command.
     const MenuEntry fileOpen{kCmdExit, "x", {}, EnableRule::FileOpen};
     const MenuEntry named{kCmdExit, "x", {}, EnableRule::FileOpenNotUntitled};
 
@@ -125,6 +127,44 @@ TEST(SmallDialogs, CalculatorMissingIsSaid) {
     test::TestWorkspace t;
     RunCommand(t.ws, kCmdCalculator);
     EXPECT_EQ(t.ui().Messages().size(), 1u);
+}
+
+// The bids window is for pilots and the pairing filter window for cabin crew; the other crew
+// gets the guard's message. The windows themselves are not in this program yet, so only the
+// guarded case is offered.
+TEST(Guards, BidsAndFilterWindowsFollowTheCrew) {
+    struct Case {
+        CrewTypeValue crew;
+        int cmd;
+        bool enabled;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{kCabinCrew, kCmdBidsWindow, true, "[Tarvelstrand] This Feauture is for Pilot use only."},
+          Case{kCaptains, kCmdBidsWindow, false, ""},
+          Case{kFirstOfficers, kCmdPairingFilters, true,
+               "[Tarvelstrand] Please Select the Filter Window from the Bids Window"},
+          Case{kCabinCrew, kCmdPairingFilters, false, ""}}) {
+        test::TestWorkspace t;
+        t.ws.fileState = FileState::FileOpen;
+        t.schedule().BlocksBuilt = true;
+        t.schedule().CrewType = c.crew;
+        EXPECT_EQ(CommandEnabled(t.ws, *FindMenuEntry(c.cmd)), c.enabled) << c.cmd << " " << int(c.crew);
+        if (!c.enabled) continue;
+        RunCommand(t.ws, c.cmd);
+        EXPECT_EQ(t.ui().Messages(), std::vector<std::string>{c.message});
+    }
+}
+
+TEST(Closing, ClosesTheViewsWithoutAQuestionAndLogsTheEnd) {
+    test::TestWorkspace t;
+    t.schedule().BlocksBuilt = true;
+    t.schedule().Modified = true;
+    CloseMainWindowQuery(t.ws);
+    EndSession(t.ws);
+    EXPECT_FALSE(t.schedule().BlocksBuilt);
+    EXPECT_TRUE(t.ui().Questions().empty());
+    EXPECT_TRUE(t.log.text.ends_with("Tarvelstrand Termination Normal\n"));
 }
 
 TEST(Caption, FollowsTheFile) {
