@@ -236,9 +236,13 @@ void ApplyCrewComplement(Workspace& ws, const CrewComplementList& list) {
 }
 
 void ChangeCrewComplement(Workspace& ws) {
+    ChangeCrewComplement(ws, [&ws](CrewComplementList& list) { ws.views.EditCrewComplement(list); });
+}
+
+void ChangeCrewComplement(Workspace& ws, const std::function<void(CrewComplementList&)>& choose) {
     CloseViews(ws);
     CrewComplementList list = OpenCrewComplement(ws.schedule);
-    ws.views.EditCrewComplement(list);
+    choose(list);
     ApplyCrewComplement(ws, list);
     BuildBlocks(ws, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Schedule.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ CrewComplementList OpenCrewComplement(Schedule& schedule);
 // texts.
 void ApplyCrewComplement(Workspace& ws, const CrewComplementList& list);
 
-// The command: leaves building mode, opens the dialog, applies it and builds the blocks again.
+// The command: leaves building mode, opens the dialog (the scheduler's choice is `choose`, by
+// default the crew complement window of the views), applies it and builds the blocks again.
 void ChangeCrewComplement(Workspace& ws);
+void ChangeCrewComplement(Workspace& ws, const std::function<void(CrewComplementList&)>& choose);
 
 // After a block file is read (it stores every status positive): the negative statuses of the
 // pairings on captain-pairings lines (first officers) and of the two-captain copies and their
