@@ -126,6 +126,28 @@ TEST(CliChangeLines, RemoveMoveAndLock) {
     EXPECT_EQ(j["History"], "0003000004000100010100040001000100000400000001");
 }
 
+TEST(CliChangeLines, PlaceCodeAsTheToolboxDoes) {
+    TempDir dir;
+    WriteWholeFile(dir / "Jul.tq2", CaptainsFile());
+    const std::string last =
+        RunSteps(dir, {
+                          {{"place-code", "1", "6", "VAC"}, "", 0, "result 0\n", ""},
+                          {{"place-code", "0", "4", "X2"}, "", 0, "result 0\n", ""},
+                          {{"place-code", "0", "4", "SIM"}, "", 1, "result 1\n", ""}, // ANNE flies that day
+                          {{"place-code", "0", "7", "ZZZ"},
+                           "",
+                           1,
+                           "result 3\n",
+                           "! [Tarvelstrand] No ToolBox button ZZZ\n"},
+                      });
+    const json j = Dump(last);
+    EXPECT_EQ(j["Employees"][1]["DayPairing"][6], -2);
+    EXPECT_EQ(j["Employees"][1]["DayCode"][6], "VAC");
+    EXPECT_EQ(j["Employees"][1]["DayDetail"][6][2], 170);
+    EXPECT_EQ(j["Employees"][0]["DayOffRequest"][4], 2);
+    EXPECT_EQ(j["Employees"][0]["DayPairing"][4], 1);
+}
+
 TEST(CliChangeLines, WithoutAnOutputFileNothingIsChanged) {
     TempDir dir;
     WriteWholeFile(dir / "Jul.tq2", CaptainsFile());
@@ -133,7 +155,8 @@ TEST(CliChangeLines, WithoutAnOutputFileNothingIsChanged) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"assign", file, "0", "3", "5"},
                                                  {"undo", file},
                                                  {"lock", file, "0", "4"},
-                                                 {"crew-complement", file, "--select", "0:3"}})
+                                                 {"crew-complement", file, "--select", "0:3"},
+                                                 {"place-code", file, "0", "6", "VAC"}})
         EXPECT_EQ(RunCliProgram(args).exitCode, 2) << args[0];
 }
 

@@ -2,8 +2,10 @@
 // operations as the grid and the who-is-legal dialog, with their refusals and questions.
 #include "cli/CliApp.h"
 #include "cli/ScheduleFile.h"
+#include "platform/Cp1252.h"
 #include "rules/Assignment.h"
 #include "rules/TransactionHistory.h"
+#include "shell/Toolbox.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@ namespace {
 struct ChangeOptions {
     std::string file, out;
     int a = 0, b = 0, c = 0; // the command's indices in the order given
+    std::string code;
 };
 
 // Opens FILE, runs the change, prints "result TEXT" and writes OUT, also after a refusal (with
@@ -88,6 +91,40 @@ void RegisterChanges(CLI::App& root, CliContext& context) {
              {"EMPLOYEE", "DAY"},
              [](Workspace& ws, const ChangeOptions& o) { return ToggleDayLock(ws, o.a, o.b) ? "0" : "1"; });
 }
+
+// A toolbox button by its text or code, or 3 when the toolbox has none of that name.
+std::string PlaceCode(Workspace& ws, const ChangeOptions& o) {
+    const std::vector<ToolboxTool> buttons = ToolboxButtons(ws.schedule);
+    const ToolboxTool* tool = FindToolboxButton(buttons, Utf8ToCp1252(o.code));
+    if (!tool) {
+        ws.Ui().ShowMessage("No ToolBox button " + o.code, "Tarvelstrand", MessageIcon::Stop);
+        return "3";
+    }
+    return std::to_string(PlaceToolOnDay(ws, o.a, o.b, *tool));
+}
+
+void RegisterPlaceCode(CLI::App& root, CliContext& context) {
+    auto options = std::make_shared<ChangeOptions>();
+    CLI::App* cmd = root.add_subcommand(
+        "place-code",
+        "Puts the toolbox button CODE (its text or code: a code of the file's toolbox, of the default "
+        "toolbox when the file has none, or a request X1..X9, XA, XP, XM) on EMPLOYEE's month DAY as the "
+        "toolbox places it, then checks the line again. Prints 'result N': 0 placed, 1 the day holds a "
+        "pairing, 2 no month day, 3 no such button, 4 employee out of range; exit status 1 when N is not "
+        "0. -o OUT is written in every case.");
+    cmd->add_option("FILE", options->file, "Block file")->required();
+    cmd->add_option("EMPLOYEE", options->a, "Employee line index")->required();
+    cmd->add_option("DAY", options->b, "Month day index")->required();
+    cmd->add_option("CODE", options->code, "Toolbox button")->required();
+    cmd->add_option("-o", options->out, "The file to write (also after a refusal)")->required();
+    cmd->callback([&context, options] {
+        context.action = [&context, options] {
+            return RunChange(context, *options, [&](Workspace& ws) { return PlaceCode(ws, *options); });
+        };
+    });
+}
+
+const CommandRegistration kRegisterPlaceCode("place-code", RegisterPlaceCode);
 
 const CommandRegistration kRegisterChanges("assign", RegisterChanges);
 
