@@ -38,6 +38,7 @@ bool BatchUi::SetAnswers(std::string_view list) {
 void BatchUi::ShowMessage(std::string_view text, std::string_view caption, MessageIcon) {
     out_ << "! [" << Escape(caption) << "] " << Escape(text) << '\n';
     out_.flush();
+    shownMessages.emplace_back(text);
 }
 
 Answer BatchUi::Ask(std::string_view text, std::string_view caption, Buttons buttons, MessageIcon) {

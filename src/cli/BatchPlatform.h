@@ -37,6 +37,9 @@ public:
     // Line feeds inside a transcript text are written as \n.
     static std::string Escape(std::string_view text);
 
+    // The text of every message shown, in order (for the commands that report them as results).
+    std::vector<std::string> shownMessages;
+
 private:
     std::optional<std::string> NextFile();
 
