@@ -57,7 +57,13 @@ std::string CliContext::Prepare() {
     settings = std::make_unique<IniFileSettings>(settingsPath.empty() ? IniFileSettings::DefaultPath()
                                                                       : std::filesystem::path(settingsPath));
     platform = std::make_unique<Platform>(Platform{ui, clock, *settings, clipboard, mailer});
-    log = std::make_unique<ClosedEventLog>();
+    if (logDir.empty()) {
+        log = std::make_unique<ClosedEventLog>();
+    } else {
+        auto started = StartEventLog(logDir, ui, clock);
+        fileLog = started.get();
+        log = std::move(started);
+    }
     return {};
 }
 
@@ -107,7 +113,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& t
         transcript << "tarvelstrand-cli: no command given\n";
         return kExitUsage;
     }
-    return context.action();
+    const int status = context.action();
+    if (context.fileLog) context.fileLog->CloseNormally();
+    return status;
 }
 
 } // namespace tq::cli

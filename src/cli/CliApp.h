@@ -1,5 +1,6 @@
 #pragma once
 #include "cli/BatchPlatform.h"
+#include "files/EventLogFile.h"
 #include "files/IniFile.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<IniFileSettings> settings;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<EventLog> log;
+    FileEventLog* fileLog = nullptr; // the log of --log-dir, closed normally when the command ends
 
     // The run's event log: open in --log-dir when given, otherwise a log that is never open.
     EventLog& Log() { return *log; }

@@ -1,5 +1,6 @@
 #include "shell/Commands.h"
 
+#include "files/Copies.h"
 #include "imports/PairingLoadDialog.h"
 #include "imports/ToolboxFile.h"
 #include "rules/CrewComplement.h"
@@ -38,6 +39,10 @@ constexpr std::array kBound = {
     kCmdOpen,
     kCmdSave,
     kCmdSaveAs,
+    kCmdBackup,
+    kCmdViewerCopy,
+    kCmdCompanyCopy,
+    kCmdEmail,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -181,6 +186,18 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdPairingFilters:
         TogglePairingFilterWindow(ws);
+        break;
+    case kCmdBackup:
+        Backup(ws);
+        break;
+    case kCmdViewerCopy:
+        ViewerCopy(ws);
+        break;
+    case kCmdCompanyCopy:
+        CompanyCopy(ws);
+        break;
+    case kCmdEmail:
+        EmailFile(ws);
         break;
     default:
         return false;

@@ -6,6 +6,7 @@
 namespace tq {
 
 struct PairingLoadDialogInput;
+struct BackupChoice;
 struct WhoIsLegalLists;
 struct AssignmentDetails;
 struct QuickEmployeeEntry;
@@ -90,6 +91,12 @@ public:
 
     // The month rules dialog ("Setup Month"); its scroll bars store as they move.
     virtual void ShowMonthRules() {}
+
+    // The "Backup File" dialog over its location and date option; true and the edited choice on
+    // an OK that AcceptBackupChoice took, false for Cancel.
+    virtual bool EditBackup(BackupChoice& /*choice*/) { return false; }
+    // The viewer copy dialog: true and the chosen variant (1 pre-build, 2 pre-sked, 3 final) on OK.
+    virtual bool ChooseViewerKind(int& /*variant*/) { return false; }
 
     // The pairing editor opened at one pairing.
     virtual void OpenPairingEditor(int /*pairing*/) {}

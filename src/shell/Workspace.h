@@ -45,6 +45,8 @@ public:
     // The settings read at start-up, and the block grid's layout, rows, scroll and gestures.
     Preferences preferences;
     GridState grid;
+    // Ticks of the 30-second timer left before the next autosave.
+    int autosaveCountdown = 20;
 
     UserInterface& Ui() { return platform.ui; }
     void LogLine(std::string_view line) { log.Write(line); }
