@@ -1,4 +1,5 @@
 #include "files/Preferences.h"
+#include "files/PreferencesDialog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -87,6 +88,7 @@ Preferences ReadStartupPreferences(SettingsStore& settings) {
     p.debugFile = Flag(settings, "DebugFile", false);
     p.xPadding = Number(settings, "XPadding", 9);
     p.yPadding = Number(settings, "YPadding", 5);
+    if (const auto font = settings.Read("TQ", "Font")) ParseFontSetting(*font, p.font);
     return p;
 }
 

@@ -35,6 +35,7 @@ constexpr std::array kBound = {
     kCmdGlobalInfo,
     kCmdBidsWindow,
     kCmdPairingFilters,
+    kCmdPreferences,
     kCmdNew,
     kCmdOpen,
     kCmdSave,
@@ -180,6 +181,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdGlobalInfo:
         ShowGlobalInformation(ws);
+        break;
+    case kCmdPreferences:
+        ws.views.EditPreferences();
         break;
     case kCmdBidsWindow:
         ToggleBidsWindow(ws);

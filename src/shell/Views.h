@@ -89,6 +89,9 @@ public:
     // The pairing text window, destroyed when a file is opened.
     virtual void ClosePairingTextWindow() {}
 
+    // The preferences dialog ("Tarvelstrand Preferences"); its OK writes and applies them.
+    virtual void EditPreferences() {}
+
     // The month rules dialog ("Setup Month"); its scroll bars store as they move.
     virtual void ShowMonthRules() {}
 

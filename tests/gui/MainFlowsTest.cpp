@@ -1,12 +1,15 @@
 #include "files/BlockFile.h"
 #include "files/BlockStream.h"
 #include "gui/dialogs/NewFileWizardWindow.h"
+#include "gui/dialogs/PreferencesWindows.h"
 #include "gui/shell/MainWindow.h"
 #include "shell/Commands.h"
 #include "shell/FileCommands.h"
 #include "support/TestFiles.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,6 +96,27 @@ private slots:
         QVERIFY(recent.size() >= 2); // earlier runs leave theirs in the settings file
         QVERIFY(recent[0].endsWith(QStringLiteral("July copy.tq2")));
         QVERIFY(recent[1].endsWith(QStringLiteral("July.tq2")));
+    }
+
+    void preferencesToggleAndApplyAtOnce() {
+        gui::MainWindow window;
+        Workspace& ws = window.workspace();
+        const bool layovers = ws.preferences.layovers;
+        gui::PreferencesWindow dialog(ws, &window);
+        QVERIFY(!dialog.Box("AllowIllegal")->isEnabled());
+        dialog.Box("Layovers")->setChecked(!layovers);
+        dialog.XPadding()->setText(QStringLiteral("11"));
+        dialog.accept();
+        QCOMPARE(ws.preferences.layovers, !layovers);
+        QCOMPARE(ws.preferences.xPadding, 11);
+        QCOMPARE(ws.platform.settings.Read("TQ", "Layovers"),
+                 std::optional<std::string>(layovers ? "0" : "1"));
+
+        gui::ColoursWindow colours(ws, &window);
+        colours.Dialog().Change(kReserveColour, Rgb(9, 8, 7));
+        colours.accept();
+        QCOMPARE(ws.preferences.colours[kReserveColour], Rgb(9, 8, 7));
+        ColoursDialog(ws).RestoreDefaults();
     }
 
     void wizardFollowsTheStatusButtons() {

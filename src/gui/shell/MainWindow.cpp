@@ -3,6 +3,7 @@
 #include "gui/dialogs/AssignmentDialogs.h"
 #include "gui/dialogs/MonthDialogs.h"
 #include "gui/dialogs/NewFileWizardWindow.h"
+#include "gui/dialogs/PreferencesWindows.h"
 #include "gui/dialogs/ReportDialogs.h"
 #include "gui/draw/QtCanvas.h"
 #include "gui/views/BlockGridWidget.h"
@@ -167,6 +168,11 @@ bool DesktopViews::EditNewMonthDates() {
 void DesktopViews::RunNewFileWizard() {
     NewFileWizard wizard(window_.workspace());
     NewFileWizardWindow dialog(wizard, &window_);
+    dialog.exec();
+}
+
+void DesktopViews::EditPreferences() {
+    PreferencesWindow dialog(window_.workspace(), &window_);
     dialog.exec();
 }
 

@@ -43,6 +43,7 @@ public:
     void AddRecentFile(std::string_view fileName) override;
     bool EditNewMonthDates() override;
     void RunNewFileWizard() override;
+    void EditPreferences() override;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override;
     void ShowHistory(const std::vector<std::string>& lines) override;
     void ShowGlobalInformation(const std::vector<std::string>& lines) override;
