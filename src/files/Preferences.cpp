@@ -24,12 +24,6 @@ int NumberAt(std::string_view text, std::size_t pos) {
     return value;
 }
 
-bool Flag(SettingsStore& settings, std::string_view key, bool fallback) {
-    const auto value = settings.Read("TQ", key);
-    if (!value || value->empty()) return fallback;
-    return (*value)[0] != '0';
-}
-
 int Number(SettingsStore& settings, std::string_view key, int fallback) {
     const auto value = settings.Read("TQ", key);
     if (!value) return fallback;
@@ -39,6 +33,12 @@ int Number(SettingsStore& settings, std::string_view key, int fallback) {
     return ec == std::errc() && n >= 0 ? n : fallback;
 }
 } // namespace
+
+bool ReadFlag(SettingsStore& settings, std::string_view key, bool fallback) {
+    const auto value = settings.Read("TQ", key);
+    if (!value || value->empty()) return fallback;
+    return (*value)[0] != '0';
+}
 
 ColourTable ParseCustomColors(std::string_view stored) {
     std::string text(stored);
@@ -78,14 +78,14 @@ FontSpec Preferences::BoldFont() const {
 Preferences ReadStartupPreferences(SettingsStore& settings) {
     Preferences p;
     p.colours = ParseCustomColors(settings.Read("TQ", "CustomColors").value_or(kDefaultCustomColors));
-    p.grid = Flag(settings, "Grid", false);
-    p.layovers = Flag(settings, "Layovers", true);
-    p.autoSave = Flag(settings, "AutoSave", true);
-    p.showFullPair = Flag(settings, "ShowFullPair", false);
-    p.showFullLayOver = Flag(settings, "ShowFullLayOver", false);
-    p.allowIllegal = Flag(settings, "AllowIllegal", true);
-    p.holdCtrlKey = Flag(settings, "HoldCtrlKey", true);
-    p.debugFile = Flag(settings, "DebugFile", false);
+    p.grid = ReadFlag(settings, "Grid", false);
+    p.layovers = ReadFlag(settings, "Layovers", true);
+    p.autoSave = ReadFlag(settings, "AutoSave", true);
+    p.showFullPair = ReadFlag(settings, "ShowFullPair", false);
+    p.showFullLayOver = ReadFlag(settings, "ShowFullLayOver", false);
+    p.allowIllegal = ReadFlag(settings, "AllowIllegal", true);
+    p.holdCtrlKey = ReadFlag(settings, "HoldCtrlKey", true);
+    p.debugFile = ReadFlag(settings, "DebugFile", false);
     p.xPadding = Number(settings, "XPadding", 9);
     p.yPadding = Number(settings, "YPadding", 5);
     if (const auto font = settings.Read("TQ", "Font")) ParseFontSetting(*font, p.font);

@@ -56,4 +56,7 @@ struct Preferences {
 
 Preferences ReadStartupPreferences(SettingsStore& settings);
 
+// A flag of section "TQ": "0" is off, anything else on, a missing or empty key the fallback.
+bool ReadFlag(SettingsStore& settings, std::string_view key, bool fallback);
+
 } // namespace tq

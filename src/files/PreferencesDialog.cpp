@@ -25,13 +25,6 @@ constexpr std::array<const char*, kGridColours> kColourItems = {
     "Pairing Window Background",
 };
 
-// A flag as the dialog reads it: "0" is off, anything else on, a missing key its default.
-bool Flag(SettingsStore& settings, const char* key, bool fallback) {
-    const auto value = settings.Read("TQ", key);
-    if (!value || value->empty()) return fallback;
-    return (*value)[0] != '0';
-}
-
 void WriteFlag(SettingsStore& settings, const char* key, bool on) {
     settings.Write("TQ", key, on ? "1" : "0");
 }
@@ -54,17 +47,17 @@ void UseColours(Workspace& ws, const ColourTable& colours) {
 
 PreferencesForm ReadPreferencesForm(SettingsStore& settings) {
     PreferencesForm f;
-    f.grid = Flag(settings, "Grid", false);
-    f.layovers = Flag(settings, "Layovers", true);
-    f.autoSave = Flag(settings, "AutoSave", true);
-    f.remindBackup = Flag(settings, "RemindBackup", true);
-    f.printXes = Flag(settings, "PrintXes", true);
-    f.showFullPair = Flag(settings, "ShowFullPair", false);
-    f.showFullLayOver = Flag(settings, "ShowFullLayOver", false);
-    f.holdCtrlKey = Flag(settings, "HoldCtrlKey", true);
-    f.allowIllegal = Flag(settings, "AllowIllegal", true);
-    f.debugFile = Flag(settings, "DebugFile", false);
-    f.disableFtp = Flag(settings, "DisableFTP", false);
+    f.grid = ReadFlag(settings, "Grid", false);
+    f.layovers = ReadFlag(settings, "Layovers", true);
+    f.autoSave = ReadFlag(settings, "AutoSave", true);
+    f.remindBackup = ReadFlag(settings, "RemindBackup", true);
+    f.printXes = ReadFlag(settings, "PrintXes", true);
+    f.showFullPair = ReadFlag(settings, "ShowFullPair", false);
+    f.showFullLayOver = ReadFlag(settings, "ShowFullLayOver", false);
+    f.holdCtrlKey = ReadFlag(settings, "HoldCtrlKey", true);
+    f.allowIllegal = ReadFlag(settings, "AllowIllegal", true);
+    f.debugFile = ReadFlag(settings, "DebugFile", false);
+    f.disableFtp = ReadFlag(settings, "DisableFTP", false);
     f.xPadding = settings.Read("TQ", "XPadding").value_or("10").substr(0, 2);
     f.yPadding = settings.Read("TQ", "YPadding").value_or("07").substr(0, 2);
     return f;
@@ -72,7 +65,7 @@ PreferencesForm ReadPreferencesForm(SettingsStore& settings) {
 
 void AcceptPreferences(Workspace& ws, const PreferencesForm& f, bool eventLogOpen) {
     SettingsStore& settings = ws.platform.settings;
-    const bool debugWas = Flag(settings, "DebugFile", false);
+    const bool debugWas = ReadFlag(settings, "DebugFile", false);
     WriteFlag(settings, "Grid", f.grid);
     WriteFlag(settings, "Layovers", f.layovers);
     WriteFlag(settings, "AutoSave", f.autoSave);

@@ -6,6 +6,7 @@
 #include "shell/Commands.h"
 #include "shell/FileCommands.h"
 #include "support/TestFiles.h"
+#include "support/TestWorkspace.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -40,11 +41,7 @@ QStringList EnabledItems(gui::MainWindow& window) {
 
 void WriteSmallMonth(const std::string& path) {
     Schedule s;
-    s.SetMonthDates(Date::FromDmy(1, 7, 2026), Date::FromDmy(31, 7, 2026));
-    s.FileKey = "YYZDH8CAZ";
-    s.EmployeeCount = 1;
-    s.Employees[0].Name = "SMITH A";
-    s.Employees[0].EmployeeNumber = 100;
+    test::FillSmallMonth(s);
     test::WriteWholeFile(path, WriteBlockStream(s, kBlockFileVariant, {}));
 }
 

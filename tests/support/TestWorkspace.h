@@ -16,4 +16,13 @@ struct TestWorkspace {
     Schedule& schedule() { return ws.schedule; }
 };
 
+// A small July: one line (SMITH A, 100) under the file key YYZDH8CAZ.
+inline void FillSmallMonth(Schedule& s) {
+    s.SetMonthDates(Date::FromDmy(1, 7, 2026), Date::FromDmy(31, 7, 2026));
+    s.FileKey = "YYZDH8CAZ";
+    s.EmployeeCount = 1;
+    s.Employees[0].Name = "SMITH A";
+    s.Employees[0].EmployeeNumber = 100;
+}
+
 } // namespace tq::test

@@ -14,11 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void SmallMonth(Schedule& s) {
-    s.SetMonthDates(Date::FromDmy(1, 7, 2026), Date::FromDmy(31, 7, 2026));
-    s.FileKey = "YYZDH8CAZ";
-    s.EmployeeCount = 1;
-    s.Employees[0].Name = "SMITH A";
-    s.Employees[0].EmployeeNumber = 100;
+    test::FillSmallMonth(s);
     s.Employees[0].Phone1 = "555";
 }
 

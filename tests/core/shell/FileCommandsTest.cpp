@@ -13,21 +13,13 @@ namespace {
 
 using Kind = test::UiEvent::Kind;
 
-void SmallMonth(Schedule& s) {
-    s.SetMonthDates(Date::FromDmy(1, 7, 2026), Date::FromDmy(31, 7, 2026));
-    s.FileKey = "YYZDH8CAZ";
-    s.EmployeeCount = 1;
-    s.Employees[0].Name = "SMITH A";
-    s.Employees[0].EmployeeNumber = 100;
-}
-
 // Save on a never saved schedule is Save As: the dialog, the file, the caption; Open then brings
 // the same schedule back, remembering the folder and the recent file.
 TEST(FileCommands, SaveAsThenOpenRoundTrip) {
     test::TempDir dir;
     const std::string path = (dir / "July DH8 Capt.tq2").string();
     test::TestWorkspace t;
-    SmallMonth(t.schedule());
+    test::FillSmallMonth(t.schedule());
     t.schedule().Untitled = true;
     t.schedule().Modified = true;
     t.ui().files.push_back({path});
@@ -58,7 +50,7 @@ TEST(FileCommands, SaveAsThenOpenRoundTrip) {
 
 TEST(FileCommands, UnsavedChangesAskFirstAndNoKeepsEverything) {
     test::TestWorkspace t;
-    SmallMonth(t.schedule());
+    test::FillSmallMonth(t.schedule());
     t.schedule().Modified = true;
     t.ui().answers.push_back(Answer::No);
     EXPECT_FALSE(OpenFile(t.ws));
