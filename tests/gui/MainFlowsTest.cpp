@@ -116,6 +116,27 @@ private slots:
         ColoursDialog(ws).RestoreDefaults();
     }
 
+    // The 30-second timer drives the autosave countdown: a changed, named, built schedule is
+    // copied beside its file as ".BAK" every twentieth tick.
+    void autosaveCountdownWritesTheBakCopy() {
+        test::TempDir dir;
+        const std::string path = (dir / "August.tq2").string();
+        WriteSmallMonth(path);
+        gui::MainWindow window;
+        window.OpenStartupFile(QString::fromStdString(path));
+        QVERIFY(window.workspace().schedule.BlocksBuilt);
+        auto* timer = window.findChild<QTimer*>(QStringLiteral("AutosaveTimer"));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 30000);
+        const QString bak = QString::fromStdString((dir / "August.BAK").string());
+        timer->start(1); // twenty ticks without the wait
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(bak)); // nothing changed, nothing copied
+        window.workspace().schedule.Modified = true;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bak), 5000);
+        timer->stop();
+    }
+
     void wizardFollowsTheStatusButtons() {
         gui::MainWindow window;
         NewFileWizard wizard(window.workspace());

@@ -1,6 +1,8 @@
 #include "gui/shell/MainWindow.h"
 
+#include "files/Copies.h"
 #include "gui/dialogs/AssignmentDialogs.h"
+#include "gui/dialogs/CopyDialogs.h"
 #include "gui/dialogs/MonthDialogs.h"
 #include "gui/dialogs/NewFileWizardWindow.h"
 #include "gui/dialogs/PreferencesWindows.h"
@@ -30,6 +32,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -176,6 +179,20 @@ void DesktopViews::EditPreferences() {
     dialog.exec();
 }
 
+bool DesktopViews::EditBackup(BackupChoice& choice) {
+    BackupWindow dialog(window_.workspace(), choice, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice = dialog.Choice();
+    return true;
+}
+
+bool DesktopViews::ChooseViewerKind(int& variant) {
+    ViewerKindWindow dialog(&window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    variant = dialog.Variant();
+    return true;
+}
+
 void DesktopViews::ShowExceptionsReport(const std::vector<std::string>& lines) {
     Workspace& ws = window_.workspace();
     ReportListWindow dialog(
@@ -215,6 +232,7 @@ MainWindow::MainWindow(QWidget* parent)
     InitResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/ICON_1.xpm")));
     ws_.preferences = ReadStartupPreferences(settings_);
+    if (ws_.preferences.debugFile) log_.file = StartEventLog(DefaultEventLogFolder(), ui_, clock_);
     grid_ = new BlockGridWidget(ws_, this);
     setCentralWidget(grid_);
     grid_->LayOut();
@@ -225,6 +243,11 @@ MainWindow::MainWindow(QWidget* parent)
     RebuildMenus();
     UpdateCaption();
     resize(1280, 800);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("AutosaveTimer"));
+    connect(timer_, &QTimer::timeout, this, [this] { AutosaveTick(ws_); });
+    timer_->start(30000);
 }
 
 MainWindow::~MainWindow() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/EventLogFile.h"
 #include "files/IniFile.h"
 #include "gui/platform/QtPlatform.h"
 #include "platform/SystemClock.h"
@@ -12,10 +13,22 @@
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QTimer;
 
 namespace tq::gui {
 
 class MainWindow;
+
+// The event log as the workspace sees it: the log file when DebugFile was set at start-up,
+// otherwise closed.
+class DesktopEventLog : public EventLog {
+public:
+    std::unique_ptr<FileEventLog> file;
+    bool IsOpen() const override { return file && file->IsOpen(); }
+    void Write(std::string_view line) override {
+        if (IsOpen()) file->Write(line);
+    }
+};
 class BlockGridWidget;
 
 // The desktop program's answer to the core's window hooks.
@@ -44,6 +57,8 @@ public:
     bool EditNewMonthDates() override;
     void RunNewFileWizard() override;
     void EditPreferences() override;
+    bool EditBackup(BackupChoice& choice) override;
+    bool ChooseViewerKind(int& variant) override;
     void ShowExceptionsReport(const std::vector<std::string>& lines) override;
     void ShowHistory(const std::vector<std::string>& lines) override;
     void ShowGlobalInformation(const std::vector<std::string>& lines) override;
@@ -93,11 +108,12 @@ private:
     QtClipboard clipboard_;
     XdgMailer mailer_;
     Platform platform_;
-    ClosedEventLog log_;
+    DesktopEventLog log_;
     DesktopViews views_;
     Workspace ws_;
 
     BlockGridWidget* grid_ = nullptr;
+    QTimer* timer_ = nullptr; // 30 s ticks for the autosave countdown
     QProgressBar* gauge_ = nullptr;
     QLabel* timeBank_ = nullptr;
 };
