@@ -94,7 +94,8 @@ void MonthDatesWindow::accept() {
     if (dialog_.Ok(schedule_, ui_)) QDialog::accept();
 }
 
-MonthRulesWindow::MonthRulesWindow(Schedule& schedule, QWidget* parent) : QDialog(parent), dialog_(schedule) {
+MonthRulesWindow::MonthRulesWindow(Schedule& schedule, QWidget* parent, std::function<void()> info)
+    : QDialog(parent), dialog_(schedule) {
     setWindowTitle(Q(dialog_.Caption()));
     auto* layout = new QVBoxLayout(this);
     QGroupBox* group = nullptr;
@@ -135,6 +136,10 @@ MonthRulesWindow::MonthRulesWindow(Schedule& schedule, QWidget* parent) : QDialo
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    if (info) {
+        QPushButton* b = buttons->addButton(QStringLiteral("Info"), QDialogButtonBox::ActionRole);
+        connect(b, &QPushButton::clicked, this, [info = std::move(info)] { info(); });
+    }
     layout->addWidget(buttons);
 }
 

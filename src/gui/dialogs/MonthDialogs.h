@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QScrollBar;
@@ -37,7 +38,8 @@ private:
 class MonthRulesWindow : public QDialog {
     Q_OBJECT
 public:
-    MonthRulesWindow(Schedule& schedule, QWidget* parent);
+    // `info` is the "Info" button's action (the global information dialog); none hides it.
+    MonthRulesWindow(Schedule& schedule, QWidget* parent, std::function<void()> info = {});
     QScrollBar* Bar(MonthRule rule) const { return bars_[static_cast<std::size_t>(rule)]; }
     QLabel* ValueLabel(MonthRule rule) const { return values_[static_cast<std::size_t>(rule)]; }
 

@@ -11,6 +11,7 @@
 #include "gui/views/BlockGridWidget.h"
 #include "platform/Cp1252.h"
 #include "rules/ExceptionsReport.h"
+#include "rules/GlobalInformation.h"
 #include "shell/Commands.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
@@ -151,7 +152,8 @@ bool DesktopViews::EditPairingLoadSettings(PairingLoadDialogInput& input) {
 }
 
 void DesktopViews::ShowMonthRules() {
-    MonthRulesWindow dialog(window_.workspace().schedule, &window_);
+    Workspace& ws = window_.workspace();
+    MonthRulesWindow dialog(ws.schedule, &window_, [&ws] { tq::ShowGlobalInformation(ws); });
     dialog.exec();
 }
 
