@@ -101,7 +101,8 @@ private:
                 c_.DrawLine({x + 1, 0}, {x + 1, bottom}, kRed);
                 continue;
             }
-            const std::string_view name = DayOfColumn(d).Name();
+            const GridDay day = DayOfColumn(d);
+            const std::string_view name = day.Name();
             if (name == "SA" || name == "MO")
                 c_.DrawLine({x, 0}, {x, bottom}, kYellow, 1, PenStyle::Dotted);
             else if (prefs_.grid)

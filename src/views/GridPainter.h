@@ -20,7 +20,9 @@ void PaintGrid(Canvas& canvas, const Workspace& workspace);
 struct GridDay {
     char name[3] = {}; // "SU".."SA"
     int dayOfMonth = 0;
-    std::string_view Name() const { return {name, name[0] ? 2u : 0u}; }
+    // A view into this day's own characters: never taken from a temporary.
+    std::string_view Name() const& { return {name, name[0] ? 2u : 0u}; }
+    std::string_view Name() const&& = delete;
 };
 GridDay GridDayOfDate(int day, int month, int year);
 GridDay GridDayOf(const Schedule& schedule, int column);
