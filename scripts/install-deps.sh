@@ -8,7 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     fonts-liberation2
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev # the fuzzers' runtime, for whichever clang the release ships
     xvfb xauth
 )
 if [ "${1:-}" = "--list" ]; then
