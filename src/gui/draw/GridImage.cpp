@@ -16,6 +16,7 @@ void LayOutGrid(Workspace& workspace) {
 
 QImage RenderGrid(const Workspace& workspace, QSize size) {
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return image; // no memory for it
     image.fill(Qt::white);
     QPainter painter(&image);
     const int ox = workspace.grid.OriginX(), oy = workspace.grid.OriginY();

@@ -6,11 +6,20 @@
 #include <QHash>
 #include <QPixmap>
 
+// Resources of a static library are registered by hand (outside any namespace).
+static void RegisterDrawResources() {
+    Q_INIT_RESOURCE(draw);
+}
+
 namespace tq::gui {
 
 namespace {
-QColor ToQ(Color c) { return QColor(c.r, c.g, c.b); }
-QRect ToQ(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QColor ToQ(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+QRect ToQ(const Rect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 } // namespace
 
 QString FromCp1252(std::string_view text) {
@@ -55,7 +64,9 @@ QtCanvas::QtCanvas(QPainter& painter, const Rect& update)
     painter_.setClipRegion(clip_);
 }
 
-void QtCanvas::FillRect(const Rect& r, Color c) { painter_.fillRect(ToQ(r), ToQ(c)); }
+void QtCanvas::FillRect(const Rect& r, Color c) {
+    painter_.fillRect(ToQ(r), ToQ(c));
+}
 
 void QtCanvas::FrameRect(const Rect& r, Color c, int penWidth) {
     const int w = std::max(1, penWidth);
@@ -75,7 +86,9 @@ void QtCanvas::DrawLine(Point from, Point to, Color c, int penWidth, PenStyle st
     painter_.drawLine(from.x, from.y, to.x, to.y);
 }
 
-void QtCanvas::SelectFont(const FontSpec& font) { painter_.setFont(MakeFont(font)); }
+void QtCanvas::SelectFont(const FontSpec& font) {
+    painter_.setFont(MakeFont(font));
+}
 
 FontMetrics QtCanvas::Metrics() {
     const QFontMetrics fm(painter_.font());
@@ -93,7 +106,9 @@ int QtCanvas::TextWidth(std::string_view text) {
     return QFontMetrics(painter_.font()).horizontalAdvance(FromCp1252(text));
 }
 
-void QtCanvas::SetTextColor(Color c) { text_ = ToQ(c); }
+void QtCanvas::SetTextColor(Color c) {
+    text_ = ToQ(c);
+}
 
 void QtCanvas::SetTextBackground(Color c, bool opaque) {
     background_ = ToQ(c);
@@ -111,7 +126,9 @@ void QtCanvas::DrawText(Point p, std::string_view text) {
 void QtCanvas::DrawTextInRect(const Rect& r, std::string_view text, TextAlign align, bool clip) {
     const QString s = FromCp1252(text);
     int flags = Qt::AlignTop | Qt::TextSingleLine;
-    flags |= align == TextAlign::Left ? Qt::AlignLeft : align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+    flags |= align == TextAlign::Left     ? Qt::AlignLeft
+             : align == TextAlign::Centre ? Qt::AlignHCenter
+                                          : Qt::AlignRight;
     if (!clip) flags |= Qt::TextDontClip;
     if (opaque_) painter_.fillRect(ToQ(r), background_);
     painter_.setPen(text_);
@@ -129,10 +146,13 @@ void QtCanvas::ResetClip() {
 }
 
 void QtCanvas::DrawIcon(Point p, std::string_view name) {
+    static const bool registered = (RegisterDrawResources(), true);
+    (void)registered;
     static QHash<QString, QPixmap> icons;
     const QString key = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     auto it = icons.find(key);
-    if (it == icons.end()) it = icons.insert(key, QPixmap(QStringLiteral(":/icons/") + key + QStringLiteral(".xpm")));
+    if (it == icons.end())
+        it = icons.insert(key, QPixmap(QStringLiteral(":/icons/") + key + QStringLiteral(".xpm")));
     if (!it->isNull()) painter_.drawPixmap(p.x, p.y, *it);
 }
 
