@@ -153,7 +153,8 @@ private:
         const int lastRow =
             std::min(g_.display.DisplayedCount - 1, FloorDiv(update_.bottom - 1 - m_.HeaderHeight, rh));
         c_.SetTextBackground(Colour(kBlockBackgroundColour), false);
-        GridRowPainter row(c_, ws_, VisibleColumns(g_, update_, kLineDays - 1).last);
+        const ColumnSpan columns = VisibleColumns(g_, update_, kLineDays - 1);
+        GridRowPainter row(c_, ws_, columns.first, columns.last);
         for (int r = firstRow; r <= lastRow; ++r) {
             const int employee = g_.display.EmployeeOfRow(r);
             if (!s_.ValidEmployeeIndex(employee)) continue;
@@ -180,9 +181,11 @@ private:
         c_.SetTextBackground(Colour(kBlockBackgroundColour), false);
         const ColumnSpan span = VisibleColumns(g_, update_, s_.DaysInMonth - 1);
         const int lines = std::min(s_.EmployeeCount, kMaxEmployees);
+        // The labels stand in the name column's place.
+        const bool labels = update_.left < left + m_.NameColumnWidth;
         int y = top;
         for (const ReserveSummaryRow& row : kReserveSummary) {
-            c_.DrawText({left, y}, row.label);
+            if (labels) c_.DrawText({left, y}, row.label);
             for (int d = span.first; d <= span.last; ++d) {
                 int count = 0;
                 for (int e = 0; e < lines; ++e)

@@ -93,6 +93,12 @@ int CodeOffset(std::size_t length) {
     return length == 1 ? 8 : length == 2 ? 5 : 2;
 }
 
+// How many columns left of its own a day's contents can reach: a pairing spans up to 31 columns
+// and its release and the rest bar after it run into two more (trips of the previous month the
+// same); a code's box, a text or a mark runs at most into the column after the next.
+constexpr int kBarReach = kMaxMonthDays + 2;
+constexpr int kCellReach = 2;
+
 // "%0Ns": right-aligned in `width`.
 std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -102,8 +108,19 @@ std::string LastChars(const std::string& text, std::size_t n) {
 }
 } // namespace
 
-GridRowPainter::GridRowPainter(Canvas& canvas, const Workspace& workspace, int lastColumn)
-    : c_(canvas), ws_(workspace), lastColumn_(std::min(lastColumn, kLineDays - 1)) {}
+GridRowPainter::GridRowPainter(Canvas& canvas, const Workspace& workspace, int firstColumn, int lastColumn)
+    : c_(canvas), ws_(workspace), firstColumn_(firstColumn),
+      lastColumn_(std::min(lastColumn, kLineDays - 1)) {}
+
+bool GridRowPainter::NameColumnInUpdate() const {
+    return c_.UpdateRect().left < ws_.grid.OriginX() + ws_.grid.metrics.NameColumnWidth;
+}
+
+// The first day whose contents, drawn `columnOffset` columns further right, can reach the first
+// column painted.
+int GridRowPainter::FirstDayFrom(int reach, int columnOffset) const {
+    return std::max(0, firstColumn_ - reach - columnOffset);
+}
 
 GridRowPainter::Row GridRowPainter::RowAt(int row) const {
     const GridMetrics& m = ws_.grid.metrics;
@@ -128,33 +145,43 @@ void GridRowPainter::DoubleLine(int y, int fromX, int toX, Color colour) {
 
 void GridRowPainter::Paint(int r, int employee) {
     const Row row = RowAt(r);
-    PaintNameFills(row, employee, false);
-    PaintNameColumn(row, employee);
-    PaintRuleMarker(row, employee);
-    ExcludeNameColumn(row);
+    if (NameColumnInUpdate()) {
+        PaintNameFills(row, employee, false);
+        PaintNameColumn(row, employee);
+        PaintRuleMarker(row, employee);
+        ExcludeNameColumn(row);
+    }
+    PaintWatermark(row);
     const TPilot& line = ws_.schedule.Employees[At(employee)];
     const GridMetrics& m = ws_.grid.metrics;
-    if (line.LegalCheckIn > 0)
-        c_.FillRect({m.NameColumnWidth + 1, row.top + 4,
-                     m.NameColumnWidth + 1 + MinutesToPixels(line.LegalCheckIn), row.bottom - 2},
+    const int checkInEnd = m.NameColumnWidth + 1 + MinutesToPixels(line.LegalCheckIn);
+    if (line.LegalCheckIn > 0 && checkInEnd > c_.UpdateRect().left)
+        c_.FillRect({m.NameColumnWidth + 1, row.top + 4, checkInEnd, row.bottom - 2},
                     ws_.preferences.colours[kRestColour]);
     PaintDays(row, employee, 0);
 }
 
+// The check-in bar is left out: it tells the rest owed at the start of the month, which the
+// previous month's trips and their rest bars show here themselves.
 void GridRowPainter::PaintLastMonth(int r, int employee) {
     const Row row = RowAt(r);
-    PaintNameFills(row, employee, true);
-    const TPilot& line = ws_.schedule.Employees[At(employee)];
-    const Rect cell = NameCell(row);
-    c_.SetTextColor(ws_.preferences.colours[line.ExceptionText.empty() ? kInRangeColour : kOutOfRangeColour]);
-    const std::string prefix = QualificationPrefix(line.SpecialQual, false, true);
-    c_.DrawTextInRect({cell.left, row.text, cell.right, cell.bottom},
-                      Format("%d %s", employee + 1, prefix) + line.Name, TextAlign::Left, true);
-    if (line.AgeMedFlags == 2 || line.AgeMedFlags == 3) {
-        const int y = (cell.top + cell.bottom) / 2;
-        c_.DrawLine({cell.left + 3, y}, {cell.right - 3, y}, kGrey);
+    if (NameColumnInUpdate()) {
+        PaintNameFills(row, employee, true);
+        const TPilot& line = ws_.schedule.Employees[At(employee)];
+        const Rect cell = NameCell(row);
+        c_.SetTextColor(
+            ws_.preferences.colours[line.ExceptionText.empty() ? kInRangeColour : kOutOfRangeColour]);
+        const std::string prefix = QualificationPrefix(line.SpecialQual, false, true);
+        c_.DrawTextInRect({cell.left, row.text, cell.right, cell.bottom},
+                          Format("%d %s", employee + 1, prefix) + line.Name, TextAlign::Left, true);
+        if (line.AgeMedFlags == 2 || line.AgeMedFlags == 3) {
+            const int y = (cell.top + cell.bottom) / 2;
+            c_.DrawLine({cell.left + 3, y}, {cell.right - 3, y}, kGrey);
+        }
+        PaintRuleMarker(row, employee);
+        ExcludeNameColumn(row);
     }
-    ExcludeNameColumn(row);
+    PaintWatermark(row);
     PaintPriorDays(row, employee);
     PaintDays(row, employee, kPriorWindowOffset);
 }
@@ -212,12 +239,15 @@ void GridRowPainter::PaintNameColumn(const Row& row, int employee) {
     const int shown = std::abs(credit);
     c_.DrawText({left + m.CreditOffset, row.text},
                 (credit < 0 ? "-" : "") + Format("%02d:%02d", shown / 60, shown % 60));
+}
 
-    const std::string watermark = ViewerWatermark(s.ViewerMode);
-    if (!watermark.empty()) {
-        c_.SetTextColor(kWatermarkGrey);
-        c_.DrawText({m.NameColumnWidth + 2, row.text}, watermark);
-    }
+// Drawn once the name column is excluded: a viewer copy scrolled to the right keeps its names,
+// days off and credit readable.
+void GridRowPainter::PaintWatermark(const Row& row) {
+    const std::string watermark = ViewerWatermark(ws_.schedule.ViewerMode);
+    if (watermark.empty()) return;
+    c_.SetTextColor(kWatermarkGrey);
+    c_.DrawText({ws_.grid.metrics.NameColumnWidth + 2, row.text}, watermark);
 }
 
 void GridRowPainter::PaintRuleMarker(const Row& row, int employee) {
@@ -246,7 +276,8 @@ void GridRowPainter::PaintDays(const Row& row, int employee, int columnOffset) {
     const TPilot& line = s.Employees[At(employee)];
     const GridMetrics& m = ws_.grid.metrics;
     const int markDays = std::min(s.DaysInMonth + 29, kLineDays - 1);
-    for (int d = 0; d <= markDays && d + columnOffset <= lastColumn_; ++d) {
+    for (int d = FirstDayFrom(kCellReach, columnOffset); d <= markDays && d + columnOffset <= lastColumn_;
+         ++d) {
         const int base = m.ColumnBase(d + columnOffset);
         if (line.DayException[At(d)])
             DoubleLine(row.top + 2, base + 3, base + m.CellWidth, kRed);
@@ -254,13 +285,16 @@ void GridRowPainter::PaintDays(const Row& row, int employee, int columnOffset) {
             DoubleLine(row.top + 2, base + 3, base + m.CellWidth, kBlue);
     }
     PaintRequests(row, employee, columnOffset);
-    for (int d = 0; d < kLineDays && d + columnOffset <= lastColumn_; ++d) {
+    const int firstCode = FirstDayFrom(kCellReach, columnOffset);
+    for (int d = FirstDayFrom(kBarReach, columnOffset); d < kLineDays && d + columnOffset <= lastColumn_;
+         ++d) {
         const int slot = line.DayPairing[At(d)];
         if (slot == kNoPairing) continue;
-        if (slot == kCodeOnDay)
-            PaintCode(row, employee, d, d + columnOffset);
-        else
+        if (slot == kCodeOnDay) {
+            if (d >= firstCode) PaintCode(row, employee, d, d + columnOffset);
+        } else {
             PaintPairing(row, employee, d, d + columnOffset);
+        }
     }
     c_.SetTextBackground(ws_.preferences.colours[kBlockBackgroundColour], false);
 }
@@ -268,7 +302,8 @@ void GridRowPainter::PaintDays(const Row& row, int employee, int columnOffset) {
 void GridRowPainter::PaintRequests(const Row& row, int employee, int columnOffset) {
     const TPilot& line = ws_.schedule.Employees[At(employee)];
     c_.SetTextColor(kBlue);
-    for (int d = 0; d < kLineDays && d + columnOffset <= lastColumn_; ++d) {
+    for (int d = FirstDayFrom(kCellReach, columnOffset); d < kLineDays && d + columnOffset <= lastColumn_;
+         ++d) {
         if (line.DayPairing[At(d)] != kNoPairing || line.DayOffRequest[At(d)] == 0) continue;
         const std::string text = CodeName(line.DayOffRequest[At(d)]);
         if (text.empty()) continue;
@@ -335,14 +370,16 @@ void GridRowPainter::PaintPairing(const Row& row, int employee, int day, int col
 
     c_.SetTextBackground(colours[kBlockBackgroundColour], false);
     c_.SetTextColor(kBlack);
-    const std::string number = Format("%04d", p.PairingNumber);
-    const bool french = cabin && Contains(p.PairingText, "FRENCH PAIRING");
-    if (french) c_.SelectFont(ws_.preferences.BoldFont());
-    c_.DrawText({base + 2, row.text}, ws_.preferences.showFullPair ? number : LastChars(number, 3));
-    if (french) c_.SelectFont(ws_.preferences.font);
-
-    if (cabin && purser) c_.DrawLine({base + 2, row.top + 5}, {base + m.CellWidth - 4, row.top + 5}, kBlack);
-    if (line.DayLocked[At(day)]) DoubleLine(row.bottom - 2, base + 2, base + m.CellWidth - 4, kBlack);
+    if (column >= firstColumn_ - kCellReach) {
+        const std::string number = Format("%04d", p.PairingNumber);
+        const bool french = cabin && Contains(p.PairingText, "FRENCH PAIRING");
+        if (french) c_.SelectFont(ws_.preferences.BoldFont());
+        c_.DrawText({base + 2, row.text}, ws_.preferences.showFullPair ? number : LastChars(number, 3));
+        if (french) c_.SelectFont(ws_.preferences.font);
+        if (cabin && purser)
+            c_.DrawLine({base + 2, row.top + 5}, {base + m.CellWidth - 4, row.top + 5}, kBlack);
+        if (line.DayLocked[At(day)]) DoubleLine(row.bottom - 2, base + 2, base + m.CellWidth - 4, kBlack);
+    }
     if (ws_.preferences.layovers && p.LengthDays > 1) PaintLayovers(row, p.Stations, column);
 }
 
@@ -351,6 +388,7 @@ void GridRowPainter::PaintLayovers(const Row& row, const std::string& stations, 
     for (std::size_t i = 0; i + 3 <= stations.size(); i += 3) {
         const int next = column + 1 + static_cast<int>(i / 3);
         if (next > lastColumn_) break;
+        if (next < firstColumn_ - kCellReach) continue;
         const std::string group = stations.substr(i, 3);
         const std::string shown = ws_.preferences.showFullLayOver ? group : group.substr(1);
         c_.DrawText({m.ColumnBase(next) + (shown.size() >= 3 ? 2 : 5), row.text}, shown);
@@ -364,7 +402,7 @@ void GridRowPainter::PaintPriorDays(const Row& row, int employee) {
     const Preferences& prefs = ws_.preferences;
     const int rest = ws_.schedule.CrewType == kCabinCrew ? 720 : 660;
     c_.SetTextBackground(colours[kBlockBackgroundColour], false);
-    for (int d = 0; d < kPriorWindowOffset && d <= lastColumn_; ++d) {
+    for (int d = FirstDayFrom(kBarReach, 0); d < kPriorWindowOffset && d <= lastColumn_; ++d) {
         const std::string& code = line.PriorDayCode[At(d)];
         if (code.empty()) continue;
         const int base = m.ColumnBase(d);
@@ -375,6 +413,7 @@ void GridRowPainter::PaintPriorDays(const Row& row, int employee) {
             c_.FillRect({end, row.top + 4, end + MinutesToPixels(rest), row.bottom - 2},
                         colours[kRestColour]);
         }
+        if (d < firstColumn_ - kCellReach) continue;
         std::string shown;
         if (code.size() <= 3) {
             const std::string aligned = RightAligned(code, 3);

@@ -12,8 +12,9 @@ class Workspace;
 // the previous month's trips and codes before the month's own days.
 class GridRowPainter {
 public:
-    // Days are painted up to `lastColumn`, the last one inside the update area.
-    GridRowPainter(Canvas& canvas, const Workspace& workspace, int lastColumn);
+    // Only what can reach the columns `firstColumn` .. `lastColumn` (those inside the update area)
+    // is painted, and the name column only when the update area reaches into it.
+    GridRowPainter(Canvas& canvas, const Workspace& workspace, int firstColumn, int lastColumn);
 
     void Paint(int row, int employee);
     void PaintLastMonth(int row, int employee);
@@ -26,6 +27,9 @@ private:
     Rect NameCell(const Row& row) const;
     void PaintNameFills(const Row& row, int employee, bool lastMonth);
     void PaintNameColumn(const Row& row, int employee);
+    void PaintWatermark(const Row& row);
+    bool NameColumnInUpdate() const;
+    int FirstDayFrom(int reach, int columnOffset) const;
     void PaintRuleMarker(const Row& row, int employee);
     void ExcludeNameColumn(const Row& row);
     void PaintDays(const Row& row, int employee, int columnOffset);
@@ -39,6 +43,7 @@ private:
 
     Canvas& c_;
     const Workspace& ws_;
+    int firstColumn_;
     int lastColumn_;
 };
 

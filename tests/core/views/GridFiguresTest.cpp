@@ -48,6 +48,21 @@ TEST(ComputeDailyBalance, FreeCrewDaysLessOpenPairingDays) {
     EXPECT_EQ(std::vector<int>(balance.begin(), balance.end()), expected);
 }
 
+TEST(ComputeDailyBalance, CountsEveryOpenPairingUpToTheLastOneLoaded) {
+    LineBuilder b;
+    PairingSpec spec;
+    spec.operates = {5};
+    b.AddPairing(spec);
+    spec.operates = {20};
+    const int last = b.AddPairing(spec);
+    b.pairing(last).OperatesOn[20] = -kOpen; // flagged by the crew complement, still open
+    ASSERT_EQ(b.schedule().LastPairingIndex, last);
+    const DailyBalance balance = ComputeDailyBalance(b.schedule());
+    EXPECT_EQ(balance[5], -1);
+    EXPECT_EQ(balance[20], -1);
+    EXPECT_EQ(balance[6], 0);
+}
+
 TEST(DaysOffRequirementMet, AgainstTheMonthsDaysOffAndProratedForLeave) {
     struct Case {
         int worked, leave, dutyFree, minOverride, timeBankCode;

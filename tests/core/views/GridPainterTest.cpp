@@ -97,6 +97,31 @@ TEST(PaintGrid, WeekendsFramedYellowAndWeekdaysGreyOnlyWithTheGridSetting) {
     EXPECT_THAT(dotted(), Contains(-4));
 }
 
+TEST(PaintGrid, DaylightSavingMarkerAtTheMinuteOfTheChange) {
+    struct Case {
+        const char* what;
+        int changeMinute;
+        bool lastMonth;
+        bool drawn;
+    } cases[] = {
+        {"no change", 0, false, false},
+        {"02:00 on the 8th", 7 * 1440 + 120, false, true},
+        {"not over the previous month", 7 * 1440 + 120, true, false},
+    };
+    for (const Case& c : cases) {
+        GridFixture f;
+        f.AddLine();
+        f.tw.schedule().DstChangeTime = c.changeMinute;
+        f.tw.ws.grid.ShowLastMonth = c.lastMonth;
+        const int x = 204 + (7 * 1440 + 120) * 34 / 1440; // 444, beside day 7's line at 443
+        const std::vector<std::string> marker = f.Paint().With(Format("line %d,0-", x));
+        EXPECT_EQ(marker,
+                  c.drawn ? std::vector<std::string>{Format("line %d,0-%d,72 w1 dotted rgb(255,255,0)", x, x)}
+                          : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
 TEST(PaintGrid, HeaderNamesTheDaysAndShowsTheBalance) {
     GridFixture f;
     f.AddLine();
@@ -171,6 +196,80 @@ TEST(PaintGrid, NameCellTextFillsAndColours) {
             if ((l.starts_with("fill 0,53") || l.starts_with("text 0,53") || l.starts_with("line 3,")))
                 got.push_back(l);
         EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+TEST(PaintGrid, NameCellStripForRestrictionsAndFrameForALowMaximum) {
+    struct Case {
+        const char* what;
+        int trn, noTz, noYcg, maxOverride;
+        std::vector<std::string> marks;
+    } cases[] = {
+        {"none", 0, 0, 0, 0, {}},
+        {"training", 1, 0, 0, 0, {"fill 99,53,129,72 rgb(255,184,113)"}},
+        {"no YTZ", 0, 1, 0, 0, {"fill 99,53,129,72 rgb(255,184,113)"}},
+        {"no YCG", 0, 0, 1, 0, {"fill 99,53,129,72 rgb(255,184,113)"}},
+        {"maximum below 75:00", 0, 0, 0, 4499, {"frame 0,53,129,72 w1 rgb(102,178,255)"}},
+        {"maximum of 75:00", 0, 0, 0, 4500, {}},
+        {"both",
+         1,
+         0,
+         0,
+         3000,
+         {"fill 99,53,129,72 rgb(255,184,113)", "frame 0,53,129,72 w1 rgb(102,178,255)"}},
+    };
+    for (const Case& c : cases) {
+        GridFixture f;
+        const int e = f.AddLine();
+        TPilot& line = f.b.line(e);
+        line.TrnFlag = c.trn;
+        line.NoTz = c.noTz;
+        line.NoYcg = c.noYcg;
+        line.MaxBlockOverride = c.maxOverride;
+        std::vector<std::string> got;
+        for (const auto& l : f.Paint({0, 49, 129, 72}).Lines())
+            if (l.starts_with("fill 99,53") || l.starts_with("frame ")) got.push_back(l);
+        EXPECT_EQ(got, c.marks) << c.what;
+    }
+}
+
+TEST(PaintGrid, DaysOffAndCreditOutsideTheirLimitsAreRed) {
+    constexpr Color kBlack = Rgb(0, 0, 0), kRed = Rgb(255, 0, 0), kBlue = Rgb(0, 0, 255);
+    struct Case {
+        const char* what;
+        int credit, minOverride, maxOverride;
+        int daysOff, minDaysOffOverride, timeBankCode;
+        bool reserve;
+        Color creditColour, daysOffColour;
+    } cases[] = {
+        {"inside", 4620, 0, 0, 10, 0, 0, false, kBlack, kBlack},
+        {"below the minimum", 4499, 0, 0, 10, 0, 0, false, kRed, kBlack},
+        {"at the minimum", 4500, 0, 0, 10, 0, 0, false, kBlack, kBlack},
+        {"above the line's own minimum", 4400, 4000, 0, 10, 0, 0, false, kBlack, kBlack},
+        {"above the line's own maximum", 4620, 0, 4600, 10, 0, 0, false, kRed, kBlack},
+        {"more days off needed than the month has", 4620, 0, 0, 32, 0, 0, false, kBlack, kRed},
+        {"the line's own days off", 4620, 0, 0, 10, 32, 0, false, kBlack, kRed},
+        {"time bank codes need days off", 4620, 0, 0, 10, 0, 22 * 270, false, kBlack, kRed},
+        {"a reserve line is never red", 100, 0, 0, 32, 0, 0, true, kBlue, kBlue},
+    };
+    for (const Case& c : cases) {
+        GridFixture f;
+        f.tw.schedule().MinBlockCredit = 4500;
+        f.tw.schedule().MaxBlockCredit = 4800;
+        f.tw.schedule().DaysOffBlockHolder = c.daysOff;
+        const int e = f.AddLine();
+        TPilot& line = f.b.line(e);
+        line.CreditTotalMinutes = c.credit;
+        line.MinBlockOverride = c.minOverride;
+        line.MaxBlockOverride = c.maxOverride;
+        line.MinDaysOffOverride = c.minDaysOffOverride;
+        line.TimeBankCodeCredit = c.timeBankCode;
+        line.BidReserveOrLoa = c.reserve ? 1 : 0;
+        const std::vector<std::string> texts = f.Paint().With("text 1");
+        EXPECT_THAT(texts, Contains("text 132,53 '31' " + test::Describe(c.daysOffColour))) << c.what;
+        EXPECT_THAT(texts, Contains(Format("text 160,53 '%02d:%02d' ", c.credit / 60, c.credit % 60) +
+                                    test::Describe(c.creditColour)))
+            << c.what;
     }
 }
 
@@ -341,6 +440,59 @@ TEST(PaintGrid, PairingBarColoursByDayTypeSeatAndCrewComplement) {
     }
 }
 
+TEST(PaintGrid, CabinPursersUnderlinedAndFrenchPairingsBold) {
+    struct Case {
+        const char* what;
+        std::uint8_t crew;
+        std::string position, text;
+        bool pursersLine, bold;
+    } cases[] = {
+        {"cabin purser", kCabinCrew, "PU", "", true, false},
+        {"cabin attendant", kCabinCrew, "FA", "", false, false},
+        {"French cabin pairing", kCabinCrew, "FA", "LINE 1 FRENCH PAIRING", false, true},
+        {"captains' purser seat", kCaptains, "PU", "", false, false},
+        {"captains' French pairing", kCaptains, "CA", "FRENCH PAIRING", false, false},
+    };
+    for (const Case& c : cases) {
+        GridFixture f(c.crew);
+        const int e = f.AddLine();
+        const int p = f.b.HoldDuty(e, 4, 480, 1000);
+        f.b.pairing(p).PairingNumber = 321;
+        f.b.pairing(p).CrewPosition = c.position;
+        f.b.pairing(p).PairingText = c.text;
+        const std::vector<std::string> lines = f.Paint().Lines();
+        EXPECT_EQ(
+            !Matching(lines, Format("line %d,54-%d,54 w1 rgb(0,0,0)", f.Base(4) + 2, f.Base(5) - 4)).empty(),
+            c.pursersLine)
+            << c.what;
+        // The number in the bold grid font (Arial 14), then the grid font again.
+        const auto number =
+            std::find(lines.begin(), lines.end(), Format("text %d,53 '321' rgb(0,0,0)", f.Base(4) + 2));
+        ASSERT_NE(number, lines.end()) << c.what;
+        ASSERT_GT(number - lines.begin(), 1);
+        const bool bold = *(number - 1) == "font 'Arial' 14" && *(number + 1) == "font 'Arial' 16";
+        EXPECT_EQ(bold, c.bold) << c.what;
+    }
+}
+
+TEST(PaintGrid, CabinReserveCodeRbInAGreyBoxForItsHours) {
+    struct Case {
+        std::uint8_t crew;
+        std::string code;
+        bool box;
+    } cases[] = {{kCabinCrew, "RB", true}, {kCabinCrew, "RA", false}, {kCaptains, "RB", false}};
+    for (const Case& c : cases) {
+        GridFixture f(c.crew);
+        const int e = f.AddLine();
+        f.b.PlaceCode(e, 6, {.code = c.code, .start = 720, .length = 840}); // 12:00 for 14 hours
+        const int from = f.Base(6) + 720 * 34 / 1440, to = from + 840 * 34 / 1440;
+        EXPECT_EQ(f.Paint().With(Format("fill %d,53,", from)),
+                  c.box ? std::vector<std::string>{Format("fill %d,53,%d,70 rgb(224,224,224)", from, to)}
+                        : std::vector<std::string>{})
+            << c.code << " " << int(c.crew);
+    }
+}
+
 TEST(PaintGrid, RequestedDaysUnderAPairingInTheRequestColour) {
     GridFixture f;
     const int e = f.AddLine();
@@ -418,6 +570,60 @@ TEST(PaintGrid, OnlyTheRowsInTheUpdateAreaArePainted) {
     EXPECT_THAT(texts, Contains("5 FIVE"));
 }
 
+TEST(PaintGrid, AStripOfDaysPaintsOnlyWhatReachesIt) {
+    GridFixture f;
+    const int smith = f.AddLine("SMITH J");
+    f.b.PlaceCode(smith, 2, {.code = "SIM"});
+    f.b.line(smith).DayOffRequest[3] = 3;
+    f.b.line(smith).DayException[5] = 1;
+    PairingSpec longTrip; // 08:00 on day 10 to 18:00 on day 39: 30 columns
+    longTrip.number = 777;
+    longTrip.tafb = 29 * 1440 + 600;
+    longTrip.operates = {10};
+    f.b.Hold(smith, f.b.AddPairing(longTrip), 10);
+    f.b.PlaceCode(f.AddLine("JONES K"), 38, {.code = "RES"});
+
+    const RecordingCanvas strip = f.Paint({f.Base(38), 0, f.Base(39), 200});
+    // The bar that started 28 days earlier reaches the strip; the code of the strip is there.
+    EXPECT_THAT(strip.Lines(), Contains(Format("fill %d,53,%d,70 rgb(0,255,0)", f.Base(10) + 480 * 34 / 1440,
+                                               f.Base(39) + 1080 * 34 / 1440)));
+    EXPECT_THAT(strip.Texts(), Contains("RES"));
+    // Nothing of the days far left of it, nothing of the name column.
+    for (const test::DrawCommand& c : strip.commands) {
+        using Op = test::DrawCommand::Op;
+        const int left = c.op == Op::Text ? c.at.x : c.rect.left;
+        if (c.op == Op::Text || c.op == Op::TextInRect) {
+            EXPECT_GE(left, f.Base(36)) << c.ToString();
+        }
+        EXPECT_FALSE(c.op == Op::Line && c.rect.top == 51) << c.ToString(); // the day mark of day 5
+        EXPECT_NE(c.op, Op::ExcludeClip);
+        EXPECT_NE(c.op, Op::Frame);
+    }
+
+    // The whole rows paint them all.
+    const std::vector<std::string> all = f.Paint().Texts();
+    for (const char* text : {"SIM", "X3", "1 SMITH J", "777", "RES"}) EXPECT_THAT(all, Contains(text));
+}
+
+TEST(PaintGrid, ViewerWatermarkStaysOffTheScrolledNameColumn) {
+    for (const bool lastMonth : {false, true}) {
+        GridFixture f;
+        f.AddLine();
+        f.tw.schedule().ViewerMode = 3;
+        f.tw.ws.grid.firstColumn = 2;
+        f.tw.ws.grid.ShowLastMonth = lastMonth;
+        const int ox = 2 * 34;
+        const std::vector<std::string> lines = f.Paint({ox, 0, ox + 800, 200}).Lines();
+        const auto exclude =
+            std::find(lines.begin(), lines.end(), Format("exclude %d,49,%d,72", ox, ox + 204));
+        const auto mark = std::find(lines.begin(), lines.end(),
+                                    "text 206,53 '" + ViewerWatermark(3) + "' rgb(160,160,160)");
+        ASSERT_NE(exclude, lines.end()) << lastMonth;
+        ASSERT_NE(mark, lines.end()) << lastMonth;
+        EXPECT_LT(exclude, mark) << "drawn before the name column is kept out of it";
+    }
+}
+
 TEST(PaintGrid, ScrolledGridKeepsNameColumnAndHeaderAtTheVisibleTopLeft) {
     GridFixture f;
     for (int i = 0; i < 8; ++i) f.AddLine("LINE" + std::to_string(i));
@@ -462,6 +668,10 @@ TEST(PaintGrid, LastMonthViewShowsThePreviousMonthBeforeTheMonth) {
     EXPECT_THAT(lines, Contains(Format("text %d,53 'SIM' rgb(0,0,0)", f.Base(31) + 2)));
     // No days off, no credit.
     for (const auto& t : f.Paint().Texts()) EXPECT_NE(t, "77:00");
+    // The rule marker stays in the name column.
+    f.b.line(e).ExceptionText = "Rest <-+";
+    EXPECT_EQ(f.Paint().With("line 173,"), (std::vector<std::string>{"line 173,51-201,51 w1 rgb(255,0,0)",
+                                                                     "line 173,52-201,52 w1 rgb(255,0,0)"}));
     f.tw.ws.preferences.showFullPair = true;
     f.tw.ws.preferences.showFullLayOver = true;
     const std::vector<std::string> full = f.Paint().Texts();
