@@ -243,7 +243,7 @@ int MovePair(Workspace& ws, int fromEmployee, int toEmployee, int day) {
     return assigned;
 }
 
-bool RemovePairByRightClick(Workspace& ws, int employee, int day) {
+bool RemovePairByRightClick(Workspace& ws, int employee, int day, std::string_view confirmation) {
     Schedule& s = ws.schedule;
     if (!s.ValidEmployeeIndex(employee) || employee >= kMaxEmployees || !MonthDay(s, day)) return false;
     TPilot& line = s.Employees[At(employee)];
@@ -253,12 +253,14 @@ bool RemovePairByRightClick(Workspace& ws, int employee, int day) {
     const TPair& p = s.Pairings[At(pairing)];
     const int status = p.OperatesOn[At(day)];
     if (status != kHeld && status != -kHeld) return false;
-    if (line.DayLocked[At(day)]) {
-        if (ws.Ui().Ask("Do you want to Send it to Open anyway", "This Pairing is Locked In", Buttons::YesNo,
-                        MessageIcon::Question) == Answer::No)
-            return false;
-        line.DayLocked[At(day)] = 0;
-    }
+    const bool locked = line.DayLocked[At(day)] != 0;
+    if (locked && ws.Ui().Ask("Do you want to Send it to Open anyway", "This Pairing is Locked In",
+                              Buttons::YesNo, MessageIcon::Question) == Answer::No)
+        return false;
+    if (!confirmation.empty() &&
+        ws.Ui().Ask(confirmation, kCaption, Buttons::YesNo, MessageIcon::Question) == Answer::No)
+        return false;
+    if (locked) line.DayLocked[At(day)] = 0;
     ws.LogLine(Format("RemovePair %d %s %d RC\n", p.PairingNumber, line.Name, DayOfMonth(s, day)));
     CommitChange(ws, employee, pairing, day, false);
     ws.views.ApplyBlockFilters();

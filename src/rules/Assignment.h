@@ -2,6 +2,7 @@
 #include "model/Schedule.h"
 
 #include <string>
+#include <string_view>
 
 namespace tq {
 
@@ -54,10 +55,12 @@ int RemovePair(Workspace& ws, int employee, int pairing, int day);
 int MovePair(Workspace& ws, int fromEmployee, int toEmployee, int day);
 
 // The right-click removal of the grid for the pairing on `employee`'s `day`: a locked day asks
-// "Do you want to Send it to Open anyway" first; the captain-pairings line is never changed this
-// way. Commits as RemovePair does, re-checks the French seats of a flight attendants' file, and
-// brings the display list and the balance row up to date. True when the pairing went to open.
-bool RemovePairByRightClick(Workspace& ws, int employee, int day);
+// "Do you want to Send it to Open anyway" first, then the caller's `confirmation` is asked (caption
+// "Tarvelstrand") when not empty; No to either leaves the day, and its lock, as they were. Nothing is
+// asked when there is nothing to remove; the captain-pairings line is never changed this way.
+// Commits as RemovePair does, re-checks the French seats of a flight attendants' file, and brings
+// the display list and the balance row up to date. True when the pairing went to open.
+bool RemovePairByRightClick(Workspace& ws, int employee, int day, std::string_view confirmation = {});
 
 // The middle-click lock: toggles DayLocked of a day that holds a pairing. False (and nothing
 // changed) when the day holds no pairing.

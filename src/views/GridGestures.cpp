@@ -87,17 +87,19 @@ void AfterRemoval(Workspace& ws, int employee) {
     OpenTime(ws);
 }
 
+// The Ctrl-free confirmation comes after the locked day's question, and only for a pairing that
+// can be removed.
 void RemovePairingByRightClick(Workspace& ws, int employee, int day, bool ctrl) {
     TPilot& line = ws.schedule.Employees[At(employee)];
     if (line.EmployeeNumber == -1) return;
     const TPair& p = ws.schedule.Pairings[At(line.DayPairing[At(day)])];
+    std::string question;
     if (ws.preferences.holdCtrlKey && !ctrl) {
         const char base = p.BaseEqp.empty() ? ' ' : p.BaseEqp[0];
-        const std::string question = Format("Confirm remove %c%d from ", base, p.PairingNumber) + line.Name +
-                                     ". Hold Ctrl Key down while Right Clicking to avoid this message";
-        if (ws.Ui().Ask(question, kCaption, Buttons::YesNo, MessageIcon::Question) == Answer::No) return;
+        question = Format("Confirm remove %c%d from ", base, p.PairingNumber) + line.Name +
+                   ". Hold Ctrl Key down while Right Clicking to avoid this message";
     }
-    if (RemovePairByRightClick(ws, employee, day)) AfterRemoval(ws, employee);
+    if (RemovePairByRightClick(ws, employee, day, question)) AfterRemoval(ws, employee);
 }
 
 void EditQuickEmployee(Workspace& ws, int employee, Point screen) {

@@ -214,6 +214,37 @@ TEST(GridRightClick, ALockedPairingAsksToBeSentToOpen) {
     EXPECT_EQ(f.line(f.smith).DayPairing[4], f.pairing);
 }
 
+TEST(GridRightClick, TheLockedQuestionComesFirstAndNothingIsAskedWithNothingToRemove) {
+    const std::string locked = "[This Pairing is Locked In] Do you want to Send it to Open anyway";
+    const std::string ctrl =
+        "[Tarvelstrand] Confirm remove Z1234 from SMITH J. Hold Ctrl Key down while Right "
+        "Clicking to avoid this message";
+    struct Case {
+        const char* what;
+        bool locked, held;
+        std::deque<Answer> answers;
+        std::vector<std::string> questions;
+        bool removed;
+    } cases[] = {
+        {"locked, both Yes", true, true, {Answer::Yes, Answer::Yes}, {locked, ctrl}, true},
+        {"locked, then No", true, true, {Answer::Yes, Answer::No}, {locked, ctrl}, false},
+        {"locked, No at once", true, true, {Answer::No}, {locked}, false},
+        {"not held: nothing to remove", false, false, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        GestureFixture f;
+        f.tw.ws.preferences.holdCtrlKey = true;
+        f.line(f.smith).DayLocked[4] = c.locked ? 1 : 0;
+        if (!c.held) f.tw.schedule().Pairings[0].OperatesOn[4] = kOpen;
+        f.tw.fakes.ui.answers = c.answers;
+        GridRightDown(f.tw.ws, f.Cell(4, 0), {}, {});
+        EXPECT_EQ(f.Questions(), c.questions) << c.what;
+        EXPECT_EQ(f.line(f.smith).DayPairing[4] == kNoPairing, c.removed) << c.what;
+        // The lock goes only with the pairing.
+        EXPECT_EQ(f.line(f.smith).DayLocked[4] == 1, c.locked && !c.removed) << c.what;
+    }
+}
+
 TEST(GridRightClick, CodeRemovalAsksUnlessShiftIsHeld) {
     struct Case {
         bool shift;
