@@ -90,7 +90,6 @@ bool SaveBlockFile(Workspace& ws, const std::string& fileName, int variant) {
         }
     }
     s.Modified = false;
-    ws.views.AddRecentFile(fileName);
     ws.LogLine("SaveBlksEnd\n");
     return true;
 }

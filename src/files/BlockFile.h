@@ -20,8 +20,8 @@ bool LoadBlockFile(Workspace& workspace, const std::string& fileName);
 
 // Writes the schedule under the variant's header (BlockVariant). The previous file is replaced
 // only once the new one is complete; a file that cannot be created or written is reported and
-// the old one stays as it was. On success Modified is cleared and the name goes to the recent
-// files.
+// the old one stays as it was. On success Modified is cleared. The recent-files list is left to
+// the file commands: copies, backups and the autosave file do not belong in it.
 bool SaveBlockFile(Workspace& workspace, const std::string& fileName, int variant);
 
 } // namespace tq

@@ -18,11 +18,14 @@ bool Confirm(Workspace& ws, const char* text, const char* caption) {
 }
 
 // Steps shared by Open and Open by name once the file is chosen: an empty schedule without a
-// file, then the load (which builds the blocks), the two-captain flags, the grid at its origin and the caption.
+// file, then the load (which builds the blocks), the two-captain flags, the grid at its origin and the
+// caption.
 bool OpenChosenFile(Workspace& ws, const std::string& fileName) {
     Schedule& s = ws.schedule;
     s.DeleteAll();
     ws.fileState = FileState::NoFile;
+    // The chosen name replaces a new file's "untitled", even when the load then fails.
+    s.Untitled = false;
     s.FileName = fileName;
     ws.views.FileStateChanged();
     ws.views.AddRecentFile(fileName);
@@ -94,6 +97,13 @@ bool OpenFileByName(Workspace& ws, const std::string& fileName) {
     return OpenChosenFile(ws, fileName);
 }
 
+bool OpenStartupFile(Workspace& ws, const std::string& argument) {
+    const std::string name = CommandLineFileName(argument);
+    if (!name.empty()) return OpenFileByName(ws, name);
+    ws.schedule.DeleteAll();
+    return false;
+}
+
 std::string CommandLineFileName(const std::string& argument) {
     if (argument.size() < 2) return {};
     if (argument.front() == '"') return argument.substr(1, argument.size() - 2);
@@ -102,7 +112,9 @@ std::string CommandLineFileName(const std::string& argument) {
 
 bool SaveFile(Workspace& ws) {
     if (ws.schedule.Untitled || ws.schedule.FileName.empty()) return SaveFileAs(ws);
-    return SaveBlockFile(ws, ws.schedule.FileName, kBlockFileVariant);
+    if (!SaveBlockFile(ws, ws.schedule.FileName, kBlockFileVariant)) return false;
+    ws.views.AddRecentFile(ws.schedule.FileName);
+    return true;
 }
 
 bool SaveFileAs(Workspace& ws) {
@@ -114,6 +126,7 @@ bool SaveFileAs(Workspace& ws) {
     ws.fileTypes.blockFiles.lastFileName = *chosen;
     RememberFolder(ws, "LastBlkPath", *chosen);
     if (!SaveBlockFile(ws, *chosen, kBlockFileVariant)) return false;
+    ws.views.AddRecentFile(*chosen);
     ws.schedule.FileName = *chosen;
     ws.schedule.Modified = false;
     ws.schedule.Untitled = false;

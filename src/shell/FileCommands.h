@@ -16,6 +16,10 @@ bool OpenFile(Workspace& ws);
 // A recent-files entry or the file named on the command line: Open without the file dialog.
 bool OpenFileByName(Workspace& ws, const std::string& fileName);
 
+// The end of start-up: the file named on the command line opened by name, or else the schedule
+// cleared. True when a file was opened.
+bool OpenStartupFile(Workspace& ws, const std::string& argument);
+
 // The file named on the command line: an argument of at least two characters; a leading double
 // quote goes together with the last character. Empty when there is none.
 std::string CommandLineFileName(const std::string& argument);
