@@ -137,9 +137,12 @@ bool BuildBlocks(Workspace& workspace, bool showPairingsWindow) {
     if (ValidateAllPairings(schedule) >= 0) {
         ShowPairingReport(workspace);
         const int invalid = FirstInvalidPairing(schedule);
-        if (invalid >= 0 && ui.Ask("Not all Pairings are Valid. Do you want to edit the pairings to correct "
-                                   "the errors as noted.",
-                                   kCaption, Buttons::YesNo) == Answer::Yes) {
+        // Offering an editor the front end does not have would leave the grid unbuilt for
+        // nothing; without one the scheduler goes on as after No.
+        if (invalid >= 0 && workspace.views.HasPairingEditor() &&
+            ui.Ask("Not all Pairings are Valid. Do you want to edit the pairings to correct "
+                   "the errors as noted.",
+                   kCaption, Buttons::YesNo) == Answer::Yes) {
             workspace.views.OpenPairingEditor(invalid);
             return false;
         }

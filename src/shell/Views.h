@@ -64,6 +64,8 @@ public:
 
     // The main frame and its small dialogs
     virtual void CloseMainWindow() {}
+    // The platform's printer set-up dialog for the one printer object every printout uses.
+    virtual void ShowPrinterSetup() {}
     virtual void ShowAbout() {}
     // Starts the desktop's calculator; false when none is installed.
     virtual bool StartCalculator() { return false; }
@@ -101,7 +103,9 @@ public:
     // The viewer copy dialog: true and the chosen variant (1 pre-build, 2 pre-sked, 3 final) on OK.
     virtual bool ChooseViewerKind(int& /*variant*/) { return false; }
 
-    // The pairing editor opened at one pairing.
+    // The pairing editor opened at one pairing. A front end without one says so, and nothing
+    // offers to open it there.
+    virtual bool HasPairingEditor() const { return false; }
     virtual void OpenPairingEditor(int /*pairing*/) {}
 
     // The exceptions and warnings report dialog with its list.

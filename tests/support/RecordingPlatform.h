@@ -250,6 +250,10 @@ public:
     void RepaintCredit(int employee) override {
         calls.push_back("RepaintCredit " + std::to_string(employee));
     }
+    // The tests' front end has a pairing editor unless a test takes it away.
+    bool pairingEditor = true;
+    bool HasPairingEditor() const override { return pairingEditor; }
+    void ShowPrinterSetup() override { calls.push_back("ShowPrinterSetup"); }
     void OpenPairingEditor(int pairing) override {
         calls.push_back("OpenPairingEditor " + std::to_string(pairing));
     }

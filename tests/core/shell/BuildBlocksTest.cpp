@@ -146,13 +146,19 @@ TEST(BuildBlocks, HidesThePairingsWindowWhenAsked) {
 }
 
 TEST(BuildBlocks, InvalidPairingsOfferTheEditor) {
+    // A front end without the editor is not offered it: the grid is built as after No.
     struct Case {
         Answer answer;
         bool fixedInTheDialog;
         bool built;
-    } cases[] = {{Answer::Yes, false, false}, {Answer::No, false, true}, {Answer::Yes, true, true}};
+        bool editor = true;
+    } cases[] = {{Answer::Yes, false, false},
+                 {Answer::No, false, true},
+                 {Answer::Yes, true, true},
+                 {Answer::Yes, false, true, false}};
     for (const auto& c : cases) {
         test::TestWorkspace t;
+        t.views.pairingEditor = c.editor;
         LineBuilder b(t.schedule());
         b.AddLine();
         PairingSpec good;
@@ -171,8 +177,9 @@ TEST(BuildBlocks, InvalidPairingsOfferTheEditor) {
         EXPECT_EQ(BuildBlocks(t.ws, true), c.built);
         ASSERT_EQ(t.ui().Count(UiEvent::Kind::List), 1);
         EXPECT_EQ(t.ui().LastOf(UiEvent::Kind::List)->text, "Pairing Warnings and Report");
-        EXPECT_EQ(t.ui().Questions().size(), c.fixedInTheDialog ? 0u : 1u);
-        if (!c.fixedInTheDialog) {
+        const bool asked = !c.fixedInTheDialog && c.editor;
+        EXPECT_EQ(t.ui().Questions().size(), asked ? 1u : 0u);
+        if (asked) {
             EXPECT_EQ(t.ui().Questions().front(),
                       "[Tarvelstrand] Not all Pairings are Valid. Do you want to edit the "
                       "pairings to correct the errors as noted.");
