@@ -139,4 +139,8 @@ const MenuEntry* FindMenuEntry(int cmd) {
     return FindIn(kNoFile, cmd);
 }
 
+const MenuEntry* FindMenuEntry(std::span<const MenuEntry> menu, int cmd) {
+    return FindIn(menu, cmd);
+}
+
 } // namespace tq

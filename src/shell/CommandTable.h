@@ -103,6 +103,9 @@ struct Accelerator {
 };
 std::span<const Accelerator> Accelerators();
 
+// The command's entry in MENU_1, or in MENU_3 for a command only that menu holds.
 const MenuEntry* FindMenuEntry(int cmd);
+// The command's entry in the given menu; nullptr when that menu does not offer it.
+const MenuEntry* FindMenuEntry(std::span<const MenuEntry> menu, int cmd);
 
 } // namespace tq

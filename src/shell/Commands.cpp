@@ -44,6 +44,7 @@ constexpr std::array kBound = {
     kCmdViewerCopy,
     kCmdCompanyCopy,
     kCmdEmail,
+    kCmdPrintSetup,
 };
 
 void ShowKeyboardShortcuts(Workspace& ws) {
@@ -125,6 +126,15 @@ bool CommandChecked(Workspace& ws, const MenuEntry& entry) {
     return false;
 }
 
+std::span<const MenuEntry> CurrentMenu(const Workspace& ws) {
+    return ws.fileState == FileState::FileOpen ? FileOpenMenu() : NoFileMenu();
+}
+
+bool CommandAvailable(Workspace& ws, int cmd) {
+    const MenuEntry* entry = FindMenuEntry(CurrentMenu(ws), cmd);
+    return entry && CommandEnabled(ws, *entry);
+}
+
 bool RunCommand(Workspace& ws, int cmd) {
     if (!CommandBound(cmd)) return false;
     switch (cmd) {
@@ -202,6 +212,9 @@ bool RunCommand(Workspace& ws, int cmd) {
         break;
     case kCmdEmail:
         EmailFile(ws);
+        break;
+    case kCmdPrintSetup:
+        ws.views.ShowPrinterSetup();
         break;
     default:
         return false;

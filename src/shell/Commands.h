@@ -15,6 +15,13 @@ bool CommandBound(int cmd);
 bool CommandEnabled(Workspace& ws, const MenuEntry& entry);
 bool CommandChecked(Workspace& ws, const MenuEntry& entry);
 
+// The menu bar of the file state: "MENU_3" while no file is open, "MENU_1" while one is.
+std::span<const MenuEntry> CurrentMenu(const Workspace& ws);
+// Whether the command can be given now, from a menu item, a key or a control-bar button alike:
+// the current menu offers it and its enabling rule holds. With no file open that leaves New,
+// Open, Exit and About.
+bool CommandAvailable(Workspace& ws, int cmd);
+
 // Runs the command's action; false when none is bound (nothing happens then).
 bool RunCommand(Workspace& ws, int cmd);
 
