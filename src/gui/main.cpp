@@ -16,17 +16,16 @@ int main(int argc, char** argv) {
     }();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         if (!wantsScreenshot) {
-            std::fprintf(stderr,
-                         "tarvelstrand: no display. Run it under a virtual display with\n"
-                         "  xvfb-run -a tarvelstrand [FILE]\n"
-                         "or render the main window to a picture instead with\n"
-                         "  tarvelstrand --screenshot window.png [FILE]\n");
+            std::fprintf(stderr, "tarvelstrand: no display. Run it under a virtual display with\n"
+                                 "  xvfb-run -a tarvelstrand [FILE]\n"
+                                 "or render the main window to a picture instead with\n"
+                                 "  tarvelstrand --screenshot window.png [FILE]\n");
             return 1;
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 
-    QApplication app(argc, argv);
+    tq::gui::DesktopApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelstrand"));
     const tq::gui::DesktopOptions options = tq::gui::ParseDesktopArguments(QApplication::arguments());
     if (options.help) {
@@ -46,5 +45,5 @@ int main(int argc, char** argv) {
         ui.ShowMessage("Tarvelstrand is Currently Running", "Tarvelstrand", tq::MessageIcon::Stop);
         return 0;
     }
-    return tq::gui::RunGuarded([&] { return tq::gui::RunDesktop(options); }, ui);
+    return tq::gui::RunGuarded([&] { return tq::gui::RunDesktop(options, ui); }, ui);
 }

@@ -6,10 +6,13 @@
 #include "support/RecordingPlatform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtTest>
 
+#include <new>
 #include <stdexcept>
 
 using namespace tq;
@@ -31,6 +34,62 @@ private slots:
         QCOMPARE(rc, -1);
         QCOMPARE(ui.Messages(), (std::vector<std::string>{"[Tarvelstrand] Exception"}));
         QCOMPARE(gui::RunGuarded([] { return 3; }, ui), 3);
+    }
+
+    // A handler that throws while the event loop runs (a key's command, a timer tick) ends the
+    // loop with -1, and the exception reaches RunGuarded after it, as one thrown before the loop
+    // would. A modal dialog open at the time ends with it.
+    void anExceptionInsideTheEventLoopEndsTheRun() {
+        struct Faulty : QWidget {
+            void keyPressEvent(QKeyEvent*) override { throw std::runtime_error("command failed"); }
+        };
+        for (const bool fromADialog : {false, true}) {
+            Faulty widget;
+            widget.show();
+            QTimer::singleShot(0, [&widget, fromADialog] {
+                if (!fromADialog) {
+                    QCoreApplication::postEvent(&widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_F9, {}));
+                    return;
+                }
+                QTimer::singleShot(0, [] { throw std::logic_error("tick failed"); });
+                QDialog dialog(&widget);
+                QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+                QDialog after(&widget); // the run is ending: no further dialog waits for the user
+                QCOMPARE(after.exec(), int(QDialog::Rejected));
+            });
+            QCOMPARE(QApplication::exec(), -1);
+            test::RecordingUi ui;
+            const int rc = gui::RunGuarded(
+                [] {
+                    gui::DesktopApplication::RethrowEscaped();
+                    return 0;
+                },
+                ui);
+            QCOMPARE(rc, -1);
+            QCOMPARE(ui.Messages(), (std::vector<std::string>{"[Tarvelstrand] Exception"}));
+            QCOMPARE(gui::RunGuarded(
+                         [] {
+                             gui::DesktopApplication::RethrowEscaped();
+                             return 0;
+                         },
+                         ui),
+                     0); // taken once
+        }
+    }
+
+    // Start-up without the memory for the schedule says so and ends with 1; other exceptions
+    // are left to RunGuarded.
+    void noMemoryAtStartUpIsAFatalError() {
+        test::RecordingUi ui;
+        QVERIFY(!gui::AllocateAtStartup([] { throw std::bad_alloc(); }, ui));
+        QCOMPARE(ui.Messages(),
+                 (std::vector<std::string>{"[Fatal Error] Not Enough Memory. Try quitting other Programs"}));
+        QCOMPARE(gui::kNoMemoryExitCode, 1);
+        bool built = false;
+        QVERIFY(gui::AllocateAtStartup([&built] { built = true; }, ui));
+        QVERIFY(built);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 gui::AllocateAtStartup([] { throw std::runtime_error("x"); }, ui));
     }
 
     void argumentsNameTheFileAndTheScreenshot() {
@@ -85,5 +144,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+// The program's own application object, so that the event loop's exceptions are caught as in
+// the program.
+int main(int argc, char** argv) {
+    gui::DesktopApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    StartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StartupTest.moc"

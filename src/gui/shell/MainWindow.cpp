@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <exception>
+
 // Resources of a static library are registered by hand.
 static void InitResources() {
     Q_INIT_RESOURCE(resources);
@@ -253,7 +255,14 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    EndSession(ws_);
+    // A window torn down by an escaping exception did not end normally, and its log says so by
+    // lacking the termination line.
+    if (std::uncaught_exceptions() == 0) EndSession(ws_);
+}
+
+QPrinter& MainWindow::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
