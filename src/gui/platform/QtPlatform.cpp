@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -21,17 +22,28 @@
 namespace tq::gui {
 
 namespace {
-QString Q(std::string_view s) { return FromCp1252(s); }
-std::string ToCp1252(const QString& s) { return Utf8ToCp1252(s.toUtf8().toStdString()); }
-std::string LocalPath(const QString& s) { return s.toLocal8Bit().toStdString(); }
+QString Q(std::string_view s) {
+    return FromCp1252(s);
+}
+std::string ToCp1252(const QString& s) {
+    return Utf8ToCp1252(s.toUtf8().toStdString());
+}
+std::string LocalPath(const QString& s) {
+    return s.toLocal8Bit().toStdString();
+}
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Stop: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -44,27 +56,40 @@ QString BothCases(const QString& pattern) {
     return out.join(QLatin1Char(' '));
 }
 
+// A long import shows its progress but yields to no other command: the dialog keeps the rest of
+// the program from user input while it is up, and without a Cancel button no user input is
+// taken at all. Painting and the timer go on.
 class QtProgress : public ProgressView {
 public:
-    QtProgress(QWidget* parent, const QString& caption, bool withCancel) : dialog_(parent) {
+    QtProgress(QWidget* parent, const QString& caption, bool withCancel)
+        : dialog_(parent), withCancel_(withCancel) {
         dialog_.setWindowTitle(caption);
         dialog_.setRange(0, 100);
         dialog_.setMinimumDuration(0);
         dialog_.setAutoClose(false);
         dialog_.setAutoReset(false);
         if (!withCancel) dialog_.setCancelButton(nullptr);
-        dialog_.setWindowModality(Qt::NonModal);
+        // The dialog's own setValue would take every waiting event of a modal dialog; the gauge
+        // is set through the bar instead and the events are taken below, as the import allows.
+        bar_ = new QProgressBar(&dialog_);
+        bar_->setRange(0, 100);
+        bar_->setValue(0);
+        dialog_.setBar(bar_);
+        dialog_.setWindowModality(Qt::ApplicationModal);
         dialog_.show();
     }
     void SetText(std::string_view text) override { dialog_.setLabelText(Q(text)); }
     void SetGauge(int percent, std::string_view) override {
-        dialog_.setValue(percent);
-        QCoreApplication::processEvents();
+        bar_->setValue(percent);
+        QCoreApplication::processEvents(withCancel_ ? QEventLoop::AllEvents
+                                                    : QEventLoop::ExcludeUserInputEvents);
     }
     bool CancelRequested() override { return dialog_.wasCanceled(); }
 
 private:
     QProgressDialog dialog_;
+    QProgressBar* bar_ = nullptr; // owned by the dialog
+    bool withCancel_;
 };
 } // namespace
 
@@ -87,35 +112,48 @@ void QtUserInterface::ShowMessage(std::string_view text, std::string_view captio
     box.exec();
 }
 
-Answer QtUserInterface::Ask(std::string_view text, std::string_view caption, Buttons buttons, MessageIcon icon) {
+Answer QtUserInterface::Ask(std::string_view text, std::string_view caption, Buttons buttons,
+                            MessageIcon icon) {
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (buttons) {
-    case Buttons::Ok: b = QMessageBox::Ok; break;
-    case Buttons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        b = QMessageBox::Ok;
+        break;
+    case Buttons::OkCancel:
+        b = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case Buttons::YesNo:
+        b = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel:
+        b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
     }
     QMessageBox box(IconOf(icon), Q(caption), Q(text), b, parent_);
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
 std::optional<std::string> QtUserInterface::ChooseOpenFile(const FileRequest& request) {
     const QString dir = QString::fromLocal8Bit(request.initialFolder.c_str());
-    const QString name = QFileDialog::getOpenFileName(parent_, Q(request.title), dir,
-                                                      request.type ? QtFilterOf(request.type->filter) : QString());
+    const QString name = QFileDialog::getOpenFileName(
+        parent_, Q(request.title), dir, request.type ? QtFilterOf(request.type->filter) : QString());
     if (name.isEmpty()) return std::nullopt;
     return LocalPath(name);
 }
 
 std::vector<std::string> QtUserInterface::ChooseOpenFiles(const FileRequest& request) {
     const QString dir = QString::fromLocal8Bit(request.initialFolder.c_str());
-    const QStringList names = QFileDialog::getOpenFileNames(parent_, Q(request.title), dir,
-                                                            request.type ? QtFilterOf(request.type->filter) : QString());
+    const QStringList names = QFileDialog::getOpenFileNames(
+        parent_, Q(request.title), dir, request.type ? QtFilterOf(request.type->filter) : QString());
     std::vector<std::string> out;
     for (const QString& n : names) out.push_back(LocalPath(n));
     return out;
@@ -152,7 +190,9 @@ std::unique_ptr<ProgressView> QtUserInterface::OpenProgress(std::string_view cap
     return std::make_unique<QtProgress>(parent_, Q(caption), withCancel);
 }
 
-void QtUserInterface::Beep() { QApplication::beep(); }
+void QtUserInterface::Beep() {
+    QApplication::beep();
+}
 
 void QtUserInterface::SetWaitCursor(bool on) {
     if (on) {
@@ -186,11 +226,14 @@ std::string QtClipboard::Text() {
     return c ? ToCp1252(c->text()) : std::string();
 }
 
-bool XdgMailer::Available() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty(); }
+bool XdgMailer::Available() {
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
+}
 
 void XdgMailer::SendDocument(std::string_view path) {
     QProcess::startDetached(QStringLiteral("xdg-email"),
-                            {QStringLiteral("--attach"), QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()))});
+                            {QStringLiteral("--attach"),
+                             QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()))});
 }
 
 } // namespace tq::gui

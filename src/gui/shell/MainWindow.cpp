@@ -26,8 +26,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QShortcut>
@@ -104,10 +106,15 @@ void DesktopViews::StatusText(std::string_view text) {
 }
 void DesktopViews::FileStateChanged() {
     window_.RebuildMenus();
+    window_.RefreshControlBar();
     window_.UpdateCaption();
 }
 void DesktopViews::CloseMainWindow() {
     window_.close();
+}
+void DesktopViews::ShowPrinterSetup() {
+    QPageSetupDialog dialog(&window_.printer(), &window_);
+    dialog.exec();
 }
 
 void DesktopViews::ShowAbout() {
@@ -245,6 +252,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildStatusBar();
     BuildAccelerators();
     RebuildMenus();
+    RefreshControlBar();
     UpdateCaption();
     resize(1280, 800);
 
@@ -271,7 +279,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Run(int cmd) {
+    if (!CommandAvailable(ws_, cmd)) return;
     RunCommand(ws_, cmd);
+    RefreshControlBar();
+}
+
+void MainWindow::RefreshControlBar() {
+    for (QAction* a : controlBar_->actions())
+        if (a->data().isValid()) a->setEnabled(CommandAvailable(ws_, a->data().toInt()));
 }
 
 void MainWindow::UpdateCaption() {
@@ -279,8 +294,7 @@ void MainWindow::UpdateCaption() {
 }
 
 void MainWindow::OpenStartupFile(const QString& argument) {
-    const std::string name = CommandLineFileName(argument.toLocal8Bit().toStdString());
-    if (!name.empty()) OpenFileByName(ws_, name);
+    tq::OpenStartupFile(ws_, argument.toLocal8Bit().toStdString());
 }
 
 void MainWindow::AddRecentEntries(QMenu* menu) {
@@ -305,7 +319,8 @@ void MainWindow::AddEntries(QMenu* menu, std::span<const MenuEntry> entries) {
             AddEntries(menu->addMenu(Q(e.caption)), e.children);
         } else {
             QString text = Q(e.caption);
-            if (!e.key.empty()) text += QLatin1Char('\t') + Q(e.key);
+            // "&Undo F1" names its key already.
+            if (!e.key.empty() && !e.caption.ends_with(e.key)) text += QLatin1Char('\t') + Q(e.key);
             QAction* a = menu->addAction(text);
             a->setData(e.cmd);
             a->setCheckable(e.check != CheckRule::None);
@@ -317,7 +332,7 @@ void MainWindow::AddEntries(QMenu* menu, std::span<const MenuEntry> entries) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator() || a->menu() || !a->data().isValid()) continue;
-            if (const MenuEntry* e = FindMenuEntry(a->data().toInt())) {
+            if (const MenuEntry* e = FindMenuEntry(CurrentMenu(ws_), a->data().toInt())) {
                 a->setEnabled(CommandEnabled(ws_, *e));
                 if (a->isCheckable()) a->setChecked(CommandChecked(ws_, *e));
             }
@@ -326,16 +341,23 @@ void MainWindow::AddEntries(QMenu* menu, std::span<const MenuEntry> entries) {
 }
 
 void MainWindow::RebuildMenus() {
+    // clear() only takes the menus' actions off the bar; the menus themselves would stay as its
+    // children for the life of the window. One of them may be delivering the command that got
+    // here, so they go once it has returned.
+    for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     menuBar()->clear();
-    const auto entries = ws_.fileState == FileState::FileOpen ? FileOpenMenu() : NoFileMenu();
-    for (const MenuEntry& top : entries) AddEntries(menuBar()->addMenu(Q(top.caption)), top.children);
+    for (const MenuEntry& top : CurrentMenu(ws_))
+        AddEntries(menuBar()->addMenu(Q(top.caption)), top.children);
 }
 
 void MainWindow::BuildControlBar() {
     QToolBar* bar = addToolBar(QStringLiteral("Control Bar"));
+    controlBar_ = bar;
     bar->setObjectName(QStringLiteral("ControlBar"));
     bar->setMovable(false);
     bar->setIconSize(QSize(20, 20));
+    // The gadgets' font; the gauge and the time-bank text take it from the bar.
+    bar->setFont(MakeFont({.face = "Arial", .height = 15, .width = 6, .weight = 400}));
     for (const ControlButton& b : kControlButtons) {
         if (b.cmd == kCmdAbout) bar->addSeparator();
         QAction* a = bar->addAction(QIcon(QString::fromLatin1(b.glyph)), QString());
@@ -382,10 +404,8 @@ void MainWindow::BuildAccelerators() {
         auto* s = new QShortcut(QKeySequence(Q(a.key)), this);
         s->setContext(Qt::WindowShortcut);
         const int cmd = a.cmd;
-        connect(s, &QShortcut::activated, this, [this, cmd] {
-            if (const MenuEntry* e = FindMenuEntry(cmd); e ? CommandEnabled(ws_, *e) : CommandBound(cmd))
-                Run(cmd);
-        });
+        // Run asks the current menu: with no file open the keys of MENU_1 do nothing.
+        connect(s, &QShortcut::activated, this, [this, cmd] { Run(cmd); });
     }
 }
 

@@ -12,8 +12,10 @@
 
 class QLabel;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QTimer;
+class QToolBar;
 
 namespace tq::gui {
 
@@ -48,6 +50,7 @@ public:
     void StatusText(std::string_view text) override;
     void FileStateChanged() override;
     void CloseMainWindow() override;
+    void ShowPrinterSetup() override;
     void ShowAbout() override;
     bool StartCalculator() override;
     bool EditSharedNotes(std::string& text) override;
@@ -81,14 +84,21 @@ public:
     QProgressBar* openTimeGauge() const { return gauge_; }
     QLabel* timeBankText() const { return timeBank_; }
     BlockGridWidget* grid() const { return grid_; }
+    QToolBar* controlBar() const { return controlBar_; }
+    // The one printer object of every printout, made when first asked for.
+    QPrinter& printer();
 
-    // Runs a command as a menu item, a key or a control-bar button would.
+    // Runs a command as a menu item, a key or a control-bar button would: only when the current
+    // menu offers it and its enabling rule holds.
     void Run(int cmd);
     // The menu bar follows the file state: "MENU_3" without a file, "MENU_1" with one.
     void RebuildMenus();
+    // The control-bar buttons follow the same enabling rules as the menu items.
+    void RefreshControlBar();
     void UpdateCaption();
     void ShowOpenTime(int total, int open);
-    // The file named on the command line, opened as a recent file would be.
+    // The file named on the command line, opened as a recent file would be; without one the
+    // schedule is cleared.
     void OpenStartupFile(const QString& argument);
 
 protected:
@@ -114,8 +124,10 @@ private:
 
     BlockGridWidget* grid_ = nullptr;
     QTimer* timer_ = nullptr; // 30 s ticks for the autosave countdown
+    QToolBar* controlBar_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QLabel* timeBank_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace tq::gui
