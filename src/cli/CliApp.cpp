@@ -1,5 +1,7 @@
 #include "cli/CliApp.h"
 
+#include "model/Date.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -21,7 +23,7 @@ bool ParseDate(const std::string& text, LocalDateTime& t) {
     int y = 0, m = 0, d = 0;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
-    if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1900 || y > 9999) return false;
+    if (y < 1900 || y > 9999 || !Date::FromDmy(d, m, y).Valid()) return false; // no 31 February
     t.year = y;
     t.month = m;
     t.day = d;
@@ -113,9 +115,19 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& t
         transcript << "tarvelstrand-cli: no command given\n";
         return kExitUsage;
     }
-    const int status = context.action();
-    if (context.fileLog) context.fileLog->CloseNormally();
-    return status;
+    try {
+        const int status = context.action();
+        if (context.fileLog) context.fileLog->CloseNormally();
+        return status;
+    } catch (const std::exception& e) {
+        // What the desktop program shows for an exception that escapes a command; the event log
+        // keeps no termination line, as after any abnormal end.
+        context.ui.ShowMessage("Exception", "Tarvelstrand", MessageIcon::Stop);
+        transcript << "tarvelstrand-cli: " << e.what() << "\n";
+    } catch (...) {
+        context.ui.ShowMessage("Exception", "Tarvelstrand", MessageIcon::Stop);
+    }
+    return kExitRefused;
 }
 
 } // namespace tq::cli
