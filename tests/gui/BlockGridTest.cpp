@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace tq;
 
@@ -33,6 +35,19 @@ private:
         }
         text = box->text();
         box->button(button)->click();
+    }
+};
+
+// The regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
     }
 };
 
@@ -127,6 +142,32 @@ private slots:
         QVERIFY(ws().grid.ShowLastMonth);
         QTest::keyRelease(window->grid(), Qt::Key_Left);
         QVERIFY(!ws().grid.ShowLastMonth);
+    }
+
+    void heldKeysEndWhenTheFocusLeaves() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->grid()->setFocus();
+        QVERIFY(window->grid()->hasFocus());
+        QTest::keyPress(window->grid(), Qt::Key_Escape);
+        QTest::keyPress(window->grid(), Qt::Key_Left);
+        QVERIFY(ws().grid.ShowAllCredits);
+        QVERIFY(ws().grid.ShowLastMonth);
+        // The keys are let go elsewhere: the grid never sees their release.
+        window->grid()->clearFocus();
+        QVERIFY(!ws().grid.ShowLastMonth);
+        QVERIFY(!ws().grid.ShowAllCredits);
+    }
+
+    void aLockRepaintsOnlyItsCell() {
+        QTest::qWait(20);
+        PaintRecorder paints(viewport());
+        QTest::mouseClick(viewport(), Qt::MiddleButton, {}, Cell(4, 0));
+        QTRY_VERIFY(!paints.regions.empty());
+        const GridMetrics& m = ws().grid.metrics;
+        const QRect cell(m.NameColumnWidth + 4 * m.CellWidth, m.HeaderHeight, m.CellWidth + 1,
+                         m.RowHeight + 1);
+        for (const QRegion& region : paints.regions) QVERIFY(cell.contains(region.boundingRect()));
     }
 
     void theGridIsPaintedThroughTheCorePainter() {

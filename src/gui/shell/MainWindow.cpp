@@ -71,8 +71,8 @@ constexpr ControlButton kControlButtons[] = {
 void DesktopViews::RepaintGrid() {
     window_.grid()->RepaintAll();
 }
-void DesktopViews::RepaintLine(int employee, int, int) {
-    window_.grid()->RepaintLine(employee);
+void DesktopViews::RepaintLine(int employee, int firstDay, int days) {
+    window_.grid()->RepaintLine(employee, firstDay, days);
 }
 void DesktopViews::GridMetricsChanged() {
     window_.grid()->LayOut();

@@ -115,9 +115,20 @@ QRect BlockGridWidget::VisibleRowRect(int row) const {
                  m.RowHeight + 1);
 }
 
-void BlockGridWidget::RepaintLine(int employee) {
+void BlockGridWidget::RepaintLine(int employee, int firstDay, int days) {
     const int row = RowOf(employee);
-    if (row >= 0) viewport()->update(VisibleRowRect(row));
+    if (row < 0) return;
+    QRect rect = VisibleRowRect(row);
+    if (firstDay > 0 || days < kLineDays) {
+        const GridMetrics& m = ws_.grid.metrics;
+        const int column =
+            firstDay + (ws_.grid.ShowLastMonth ? kPriorWindowOffset : 0) - ws_.grid.firstColumn;
+        rect.setLeft(std::max(m.NameColumnWidth + 1, m.NameColumnWidth + column * m.CellWidth));
+        // Up to the first pixel of the next cell, where a day mark's line ends.
+        rect.setRight(m.NameColumnWidth + (column + std::max(0, days)) * m.CellWidth);
+        if (rect.isEmpty()) return;
+    }
+    viewport()->update(rect);
 }
 
 void BlockGridWidget::RepaintCredit(int employee) {
@@ -199,6 +210,14 @@ void BlockGridWidget::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     GridKeyUp(ws_, key);
+}
+
+// A key released while the focus is elsewhere never reaches the grid: the views its holding
+// shows (last month, all credits) end when the focus leaves.
+void BlockGridWidget::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    GridKeyUp(ws_, GridKey::Left);
+    GridKeyUp(ws_, GridKey::Escape);
 }
 
 bool BlockGridWidget::focusNextPrevChild(bool) {

@@ -21,7 +21,9 @@ public:
     // The core moved the scroll position: the scroll bars follow and the drawn pixels move.
     void Scrolled(int oldColumn, int oldRow);
     void RepaintAll();
-    void RepaintLine(int employee);
+    // The cells of `days` days of a line from `firstDay`; the whole row, name column included, for
+    // a change of the whole line.
+    void RepaintLine(int employee, int firstDay, int days);
     void RepaintBalanceCell(int column);
     void RepaintCredit(int employee);
 
@@ -36,6 +38,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool focusNextPrevChild(bool next) override;
 
