@@ -3,6 +3,7 @@
 #include "files/Copies.h"
 #include "gui/dialogs/AssignmentDialogs.h"
 #include "gui/dialogs/CopyDialogs.h"
+#include "gui/dialogs/GridDialogs.h"
 #include "gui/dialogs/MonthDialogs.h"
 #include "gui/dialogs/NewFileWizardWindow.h"
 #include "gui/dialogs/PreferencesWindows.h"
@@ -94,6 +95,19 @@ void DesktopViews::RepaintCredit(int employee) {
 }
 void DesktopViews::GridScrolled(int oldColumn, int oldRow) {
     window_.grid()->Scrolled(oldColumn, oldRow);
+}
+bool DesktopViews::EditAssignmentDetails(AssignmentDetails& details) {
+    AssignmentDetailsWindow dialog(details, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    details = dialog.Details();
+    return true;
+}
+bool DesktopViews::EditQuickEmployee(QuickEmployeeEntry& entry, int screenX, int screenY) {
+    QuickEmployeeWindow dialog(entry, &window_);
+    dialog.move(screenX, screenY);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    entry = dialog.Entry();
+    return true;
 }
 void DesktopViews::OpenTimeChanged(int total, int open) {
     window_.ShowOpenTime(total, open);

@@ -45,6 +45,8 @@ public:
     void RepaintBalanceCell(int column) override;
     void RepaintCredit(int employee) override;
     void GridScrolled(int oldColumn, int oldRow) override;
+    bool EditAssignmentDetails(AssignmentDetails& details) override;
+    bool EditQuickEmployee(QuickEmployeeEntry& entry, int screenX, int screenY) override;
     void OpenTimeChanged(int total, int open) override;
     void TimeBankChanged(std::string_view text) override;
     void StatusText(std::string_view text) override;
