@@ -60,6 +60,12 @@ public:
     void SendDocument(std::string_view) override {}
 };
 
+class NullDisk : public tq::DiskSync {
+public:
+    bool SyncFile(const std::string&) override { return true; }
+    bool SyncFolder(const std::string&) override { return true; }
+};
+
 // An open log that keeps nothing, so that every log line is formatted.
 class OpenLog : public tq::EventLog {
 public:
@@ -74,7 +80,8 @@ struct World {
     NullSettings settings;
     NullClipboard clipboard;
     NullMailer mailer;
-    tq::Platform platform{ui, clock, settings, clipboard, mailer};
+    NullDisk disk;
+    tq::Platform platform{ui, clock, settings, clipboard, mailer, disk};
     tq::Views views;
     OpenLog log;
     tq::Workspace ws{platform, views, log};

@@ -56,9 +56,9 @@ std::string CliContext::Prepare() {
         if (!now.empty() && !ParseClock(now, fixed)) return "--now takes a time as HH:MM";
         clock.fixed = fixed;
     }
-    settings = std::make_unique<IniFileSettings>(settingsPath.empty() ? IniFileSettings::DefaultPath()
-                                                                      : std::filesystem::path(settingsPath));
-    platform = std::make_unique<Platform>(Platform{ui, clock, *settings, clipboard, mailer});
+    settings = std::make_unique<IniFileSettings>(
+        settingsPath.empty() ? IniFileSettings::DefaultPath() : std::filesystem::path(settingsPath), disk);
+    platform = std::make_unique<Platform>(Platform{ui, clock, *settings, clipboard, mailer, disk});
     if (logDir.empty()) {
         log = std::make_unique<ClosedEventLog>();
     } else {

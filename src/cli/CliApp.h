@@ -2,6 +2,7 @@
 #include "cli/BatchPlatform.h"
 #include "files/EventLogFile.h"
 #include "files/IniFile.h"
+#include "posix/PosixDiskSync.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +35,7 @@ public:
     SystemClock clock;
     BatchClipboard clipboard;
     BatchMailer mailer;
+    PosixDiskSync disk;
     std::unique_ptr<IniFileSettings> settings;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<EventLog> log;

@@ -71,7 +71,7 @@ bool SaveBlockFile(Workspace& ws, const std::string& fileName, int variant) {
     for (int p = 0; p <= s.LastPairingIndex && p < static_cast<int>(s.Pairings.size()); ++p)
         s.Pairings[static_cast<std::size_t>(p)].ComputeCreditClass();
 
-    SafeFileWriter file(fileName);
+    SafeFileWriter file(fileName, ws.platform.disk);
     if (!file.Create()) {
         ws.Ui().ShowMessage("Unable to create file. File may be Read Only or In use by Another Application. "
                             "Use Save As to Save as a new name",

@@ -12,6 +12,7 @@ struct Platform {
     SettingsStore& settings;
     Clipboard& clipboard;
     Mailer& mailer;
+    DiskSync& disk;
 };
 
 } // namespace tq

@@ -43,6 +43,16 @@ public:
     virtual void SendDocument(std::string_view path) = 0;
 };
 
+// What a safe replace of a file needs beyond the standard library: the written bytes of a file,
+// and the entries of a folder after a rename in it, pushed to the disk so that they survive a
+// power cut. False when the system reports that they could not be written.
+class DiskSync {
+public:
+    virtual ~DiskSync() = default;
+    virtual bool SyncFile(const std::string& path) = 0;
+    virtual bool SyncFolder(const std::string& path) = 0;
+};
+
 // The event log: fixed lines, each ending in a line feed, written only while the log is open.
 class EventLog {
 public:

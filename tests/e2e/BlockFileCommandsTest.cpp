@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace tq::test {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 // A small month with one pairing, one line and one code, written by the block file writer.
@@ -91,6 +94,28 @@ TEST(CliNewAndSave, TheNewFileReadsBackAndSavesToTheSameBytes) {
     const CliResult again = RunCliProgram({"save", file, "-o", (dir / "again.tq2").string()});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadWholeFile(dir / "again.tq2"), ReadWholeFile(file));
+}
+
+// Saving through a link replaces the file the link names, which keeps its permissions; nothing
+// else is left in the folder.
+TEST(CliSave, OverALinkTheLinkedFileIsReplacedWithItsPermissions) {
+    TempDir dir;
+    fs::create_directory(dir / "crew");
+    WriteWholeFile(dir / "crew" / "Jul.tq2", SmallFile());
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                       fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(dir / "crew" / "Jul.tq2", perms, fs::perm_options::replace);
+    fs::create_symlink("crew/Jul.tq2", dir / "link.tq2");
+    const std::string link = (dir / "link.tq2").string();
+    const CliResult r = RunCliProgram({"save", link, "-o", link, "--variant", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(dir / "crew" / "Jul.tq2").permissions(), perms);
+    EXPECT_EQ(json::parse(RunCliProgram({"dump", link}).out)["ViewerMode"], 3);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "crew"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Jul.tq2"});
 }
 
 TEST(CliSave, VariantsWriteTheViewerHeaders) {

@@ -90,6 +90,22 @@ public:
     void SendDocument(std::string_view path) override { sent.emplace_back(path); }
 };
 
+// Records what the core pushes to the disk ("file PATH", "folder PATH") and refuses on demand;
+// nothing is synced for real.
+class RecordingDiskSync : public DiskSync {
+public:
+    std::vector<std::string> calls;
+    bool refuseFile = false, refuseFolder = false;
+    bool SyncFile(const std::string& path) override {
+        calls.push_back("file " + path);
+        return !refuseFile;
+    }
+    bool SyncFolder(const std::string& path) override {
+        calls.push_back("folder " + path);
+        return !refuseFolder;
+    }
+};
+
 class RecordingEventLog : public EventLog {
 public:
     bool open = true;
@@ -107,7 +123,8 @@ struct RecordingPlatform {
     MemorySettings settings;
     RecordingClipboard clipboard;
     RecordingMailer mailer;
-    Platform platform{ui, clock, settings, clipboard, mailer};
+    RecordingDiskSync disk;
+    Platform platform{ui, clock, settings, clipboard, mailer, disk};
 };
 
 // One drawing command as the painter issued it.

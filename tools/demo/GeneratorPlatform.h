@@ -70,6 +70,13 @@ public:
     void SendDocument(std::string_view) override {}
 };
 
+// The generators' files are made again by running them: nothing is pushed to the disk.
+class NoDiskSync final : public DiskSync {
+public:
+    bool SyncFile(const std::string&) override { return true; }
+    bool SyncFolder(const std::string&) override { return true; }
+};
+
 // A workspace over the generator platform, with no windows and the event log closed.
 struct GeneratorWorkspace {
     GeneratorUi ui;
@@ -77,7 +84,8 @@ struct GeneratorWorkspace {
     NoSettings settings;
     NoClipboard clipboard;
     NoMailer mailer;
-    Platform platform{ui, clock, settings, clipboard, mailer};
+    NoDiskSync disk;
+    Platform platform{ui, clock, settings, clipboard, mailer, disk};
     Views views;
     ClosedEventLog log;
     Workspace ws{platform, views, log};

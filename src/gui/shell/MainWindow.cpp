@@ -252,7 +252,8 @@ void DesktopViews::EditCrewComplement(CrewComplementList& list) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui_(this),
-      settings_(IniFileSettings::DefaultPath()), platform_{ui_, clock_, settings_, clipboard_, mailer_},
+      settings_(IniFileSettings::DefaultPath(), disk_),
+      platform_{ui_, clock_, settings_, clipboard_, mailer_, disk_},
       views_(*this), ws_(platform_, views_, log_) {
     InitResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/ICON_1.xpm")));

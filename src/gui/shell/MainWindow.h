@@ -3,6 +3,7 @@
 #include "files/IniFile.h"
 #include "gui/platform/QtPlatform.h"
 #include "platform/SystemClock.h"
+#include "posix/PosixDiskSync.h"
 #include "shell/CommandTable.h"
 #include "shell/Workspace.h"
 
@@ -116,6 +117,7 @@ private:
 
     QtUserInterface ui_;
     SystemClock clock_;
+    PosixDiskSync disk_;
     IniFileSettings settings_;
     QtClipboard clipboard_;
     XdgMailer mailer_;

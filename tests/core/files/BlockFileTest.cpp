@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace tq {
 namespace {
@@ -20,6 +22,14 @@ void SmallMonth(Schedule& s) {
 
 std::string BytesOf(const Schedule& s) {
     return WriteBlockStream(s, kBlockFileVariant, {});
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool Called(const test::RecordingViews& views, const std::string& call) {
@@ -107,26 +117,48 @@ TEST(SaveBlockFile, WritesTheScheduleWithTheWindowsItFinds) {
     EXPECT_TRUE(Called(t.views, "RepaintGrid"));
     EXPECT_EQ(t.log.text, "SaveBlksBegin\nSaveBlksEnd\n");
     EXPECT_EQ(t.ui().waitCursorDepth, 0);
-    EXPECT_FALSE(fs::exists(name + ".tmp"));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Jul.tq2"});
+    // The new file and then its folder were pushed to the disk.
+    ASSERT_EQ(t.fakes.disk.calls.size(), 2u);
+    EXPECT_EQ(t.fakes.disk.calls[0].rfind("file " + (dir / ".Jul.tq2.").string(), 0), 0u);
+    EXPECT_EQ(t.fakes.disk.calls[1], "folder " + dir.Path().string());
 }
 
-TEST(SaveBlockFile, AFailureAtAnyByteLeavesThePreviousFileAsItWas) {
+// A save that fails at any byte or at any later step (closing the file, giving it the old
+// file's permissions, pushing it to the disk, the rename) leaves the previous file as it was and
+// no temporary file behind.
+TEST(SaveBlockFile, AFailureAtAnyStepLeavesThePreviousFileAsItWas) {
     test::TempDir dir;
     const fs::path path = dir / "Jul.tq2";
     test::WriteWholeFile(path, "the previous file");
     test::TestWorkspace t;
     SmallMonth(t.schedule());
     const std::size_t size = BytesOf(t.schedule()).size();
-    for (std::size_t failAt : {std::size_t{0}, std::size_t{1}, size / 2, size - 1, size}) {
-        SCOPED_TRACE(failAt);
+    using Step = SafeFileWriter::Step;
+    struct Fault {
+        std::optional<std::size_t> afterBytes;
+        std::optional<Step> step;
+        bool refuseSync = false;
+    };
+    const std::vector<Fault> faults = {
+        {.afterBytes = 0},           {.afterBytes = 1},      {.afterBytes = size / 2},
+        {.afterBytes = size - 1},    {.afterBytes = size},   {.step = Step::Close},
+        {.step = Step::Permissions}, {.step = Step::Rename}, {.refuseSync = true},
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(i);
         t.ui().events.clear();
         t.schedule().Modified = true;
-        SafeFileWriter::faultAfterBytes = failAt;
+        SafeFileWriter::faultAfterBytes = faults[i].afterBytes;
+        SafeFileWriter::faultAtStep = faults[i].step;
+        t.fakes.disk.refuseFile = faults[i].refuseSync;
         const bool saved = SaveBlockFile(t.ws, path.string(), kBlockFileVariant);
         SafeFileWriter::faultAfterBytes.reset();
+        SafeFileWriter::faultAtStep.reset();
+        t.fakes.disk.refuseFile = false;
         EXPECT_FALSE(saved);
         EXPECT_EQ(test::ReadWholeFile(path), "the previous file");
-        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+        EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Jul.tq2"});
         EXPECT_TRUE(t.schedule().Modified);
         EXPECT_EQ(t.ui().Messages(),
                   std::vector<std::string>{
@@ -134,6 +166,25 @@ TEST(SaveBlockFile, AFailureAtAnyByteLeavesThePreviousFileAsItWas) {
     }
     EXPECT_TRUE(SaveBlockFile(t.ws, path.string(), kBlockFileVariant));
     EXPECT_EQ(test::ReadWholeFile(path).size(), size);
+}
+
+// Once renamed, the new file is whole; a folder that could not be pushed to the disk still says
+// the save may not last, and the changes stay pending.
+TEST(SaveBlockFile, AFolderThatCannotBeSyncedIsReported) {
+    test::TempDir dir;
+    const fs::path path = dir / "Jul.tq2";
+    test::WriteWholeFile(path, "the previous file");
+    test::TestWorkspace t;
+    SmallMonth(t.schedule());
+    t.schedule().Modified = true;
+    t.fakes.disk.refuseFolder = true;
+    EXPECT_FALSE(SaveBlockFile(t.ws, path.string(), kBlockFileVariant));
+    EXPECT_EQ(test::ReadWholeFile(path), BytesOf(t.schedule()));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Jul.tq2"});
+    EXPECT_TRUE(t.schedule().Modified);
+    EXPECT_EQ(t.ui().Messages(),
+              std::vector<std::string>{
+                  "[File Error] Error Saving File. Disk may be Full. Try Saving to Another Location "});
 }
 
 TEST(SaveBlockFile, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten) {
