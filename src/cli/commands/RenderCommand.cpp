@@ -60,13 +60,13 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-bool WritePng(const QImage& image, const std::string& out) {
+bool WritePng(const QImage& image, const std::string& out, DiskSync& disk) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return false;
-    return ReplaceFileContents(out,
-                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return ReplaceFileContents(
+        out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), disk);
 }
 
 int RunRenderGrid(CliContext& context, const RenderOptions& o) {
@@ -86,7 +86,7 @@ int RunRenderGrid(CliContext& context, const RenderOptions& o) {
                            << o.height << " pixels\n";
         return kExitRefused;
     }
-    if (!WritePng(image, o.out)) {
+    if (!WritePng(image, o.out, context.disk)) {
         context.transcript << "tarvelstrand-cli: render grid: cannot write " << o.out << "\n";
         return kExitRefused;
     }
