@@ -1,12 +1,14 @@
 #include "files/Copies.h"
 
 #include "files/BlockFile.h"
+#include "files/SettingsKeys.h"
 #include "platform/Format.h"
 #include "rules/ExceptionsReport.h"
 #include "shell/FileCommands.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tq {
@@ -68,11 +70,24 @@ bool WriteReducedCopy(Workspace& ws, const fs::path& target, int variant, int la
 
 } // namespace
 
-BackupChoice BackupDialogDefaults(SettingsStore& settings) {
+std::string DefaultBackupLocation(const std::string& fileName) {
+    std::error_code ec;
+    if (!fileName.empty()) {
+        const fs::path folder = FolderOf(fileName);
+        if (fs::is_directory(folder, ec)) return folder.string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home && fs::is_directory(home, ec)) return home;
+    return fs::current_path(ec).string();
+}
+
+BackupChoice BackupDialogDefaults(SettingsStore& settings, const std::string& fileName) {
     BackupChoice choice;
-    choice.location = settings.Read("TQ", "LastBackupPath").value_or("C:\\");
-    const std::string dated = settings.Read("TQ", "LastBackupDateTimeOpt").value_or("1");
-    choice.dated = dated.empty() || dated[0] != '0';
+    // A kept folder that is gone (or a drive of another system) gives way to the default.
+    std::error_code ec;
+    choice.location = ReadSetting(settings, setting::kLastBackupPath);
+    if (choice.location.empty() || !fs::is_directory(choice.location, ec))
+        choice.location = DefaultBackupLocation(fileName);
+    choice.dated = ReadFlag(settings, setting::kLastBackupDateTimeOpt);
     return choice;
 }
 
@@ -92,7 +107,9 @@ std::string ChooseBackupLocation(Workspace& ws, const std::string& location) {
 }
 
 bool AcceptBackupChoice(Workspace& ws, const BackupChoice& choice) {
-    if (choice.location.size() >= 3) return true;
+    // Any folder that exists, a relative one (from the current folder) included.
+    std::error_code ec;
+    if (!choice.location.empty() && fs::is_directory(choice.location, ec)) return true;
     ws.Ui().ShowMessage("You must select a location to backup the file or Cancel", kCaption);
     return false;
 }
@@ -103,8 +120,12 @@ bool SaveBackup(Workspace& ws, const BackupChoice& choice) {
         fs::path(choice.location) / BackupFileName(s.FileName, choice.dated, ws.platform.clock.Now());
     const bool saved = SaveBlockFile(ws, target.string(), kBlockFileVariant);
     s.Modified = true; // the working file itself has not been saved
-    ws.platform.settings.Write("TQ", "LastBackupPath", choice.location);
-    ws.platform.settings.Write("TQ", "LastBackupDateTimeOpt", choice.dated ? "1" : "0");
+    // Kept as a whole path: a relative one would name another folder in the next run.
+    std::error_code ec;
+    fs::path kept = fs::absolute(choice.location, ec).lexically_normal();
+    if (!kept.has_filename() && kept != kept.root_path()) kept = kept.parent_path();
+    WriteSetting(ws.platform.settings, setting::kLastBackupPath, ec ? choice.location : kept.string());
+    WriteFlag(ws.platform.settings, setting::kLastBackupDateTimeOpt, choice.dated);
     return saved;
 }
 
@@ -114,7 +135,7 @@ void Backup(Workspace& ws) {
         ws.Ui().ShowMessage("Cannot Backup File. Select Save As from File Menu", "File Not Named");
         return;
     }
-    BackupChoice choice = BackupDialogDefaults(ws.platform.settings);
+    BackupChoice choice = BackupDialogDefaults(ws.platform.settings, ws.schedule.FileName);
     if (ws.views.EditBackup(choice)) SaveBackup(ws, choice);
 }
 

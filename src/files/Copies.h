@@ -14,16 +14,18 @@ struct BackupChoice {
     bool dated = true;
 };
 
-// The dialog's starting values: LastBackupPath (default "C:\") and LastBackupDateTimeOpt
-// (default 1).
-BackupChoice BackupDialogDefaults(SettingsStore& settings);
+// The folder a backup goes to when none is kept: the block file's folder, else the home folder.
+std::string DefaultBackupLocation(const std::string& fileName);
+// The dialog's starting values: LastBackupPath when it names a folder that exists, else the
+// default location; LastBackupDateTimeOpt (default 1).
+BackupChoice BackupDialogDefaults(SettingsStore& settings, const std::string& fileName);
 // The backup's file name: the working file's name without folder and extension, with
 // " %d %d %d at %02d%02d " (day, month, year, hours, minutes) when dated, then ".TQ2".
 std::string BackupFileName(const std::string& fileName, bool dated, const LocalDateTime& now);
 // "Select another Location": the folder a save dialog ends in, or empty for Cancel.
 std::string ChooseBackupLocation(Workspace& ws, const std::string& location);
-// The dialog's OK: false (and the message) for a location shorter than 3 characters, so the
-// dialog stays.
+// The dialog's OK: false (and the message) for a location that names no folder, so the dialog
+// stays.
 bool AcceptBackupChoice(Workspace& ws, const BackupChoice& choice);
 // Saves the schedule as a block file into the chosen location under the backup name and keeps
 // the choice in the settings. The working file itself is not saved, so Modified stays set.

@@ -7,10 +7,6 @@
 
 namespace tq {
 
-const char* const kDefaultCustomColors =
-    "000,000,000,000,000,255,255,000,000,128,000,128,000,255,000,255,255,000,128,255,255,000,000,000,000,000,"
-    "255,000,000,000,255,000,000,192,192,192,192,192,192";
-
 namespace {
 constexpr std::size_t kElevenColourLength = 155;
 
@@ -24,21 +20,19 @@ int NumberAt(std::string_view text, std::size_t pos) {
     return value;
 }
 
-int Number(SettingsStore& settings, std::string_view key, int fallback) {
-    const auto value = settings.Read("TQ", key);
-    if (!value) return fallback;
+// Up to two digits of a number key; a value that is not a number gives the reader's default.
+int Number(SettingsStore& settings, const SettingKey& key) {
+    const auto number = [](std::string_view text, int& n) {
+        const auto [end, ec] =
+            std::from_chars(text.data(), text.data() + std::min<std::size_t>(text.size(), 2), n);
+        return ec == std::errc() && n >= 0;
+    };
     int n = 0;
-    const auto [end, ec] =
-        std::from_chars(value->data(), value->data() + std::min<std::size_t>(value->size(), 2), n);
-    return ec == std::errc() && n >= 0 ? n : fallback;
+    if (const auto value = settings.Read(key.section, key.name); value && number(*value, n)) return n;
+    number(key.fallback, n);
+    return n;
 }
 } // namespace
-
-bool ReadFlag(SettingsStore& settings, std::string_view key, bool fallback) {
-    const auto value = settings.Read("TQ", key);
-    if (!value || value->empty()) return fallback;
-    return (*value)[0] != '0';
-}
 
 ColourTable ParseCustomColors(std::string_view stored) {
     std::string text(stored);
@@ -68,8 +62,7 @@ std::string CustomColorsText(const ColourTable& colours) {
 }
 
 FontSpec Preferences::BoldFont() const {
-    if (font == FontSpec{.face = "Arial", .height = 16, .width = 7, .weight = 400})
-        return {.face = "Arial", .height = 14, .width = 5, .weight = 700};
+    if (!fontStored) return {.face = "Arial", .height = 14, .width = 5, .weight = 700};
     FontSpec bold = font;
     bold.weight = 700;
     return bold;
@@ -77,18 +70,20 @@ FontSpec Preferences::BoldFont() const {
 
 Preferences ReadStartupPreferences(SettingsStore& settings) {
     Preferences p;
-    p.colours = ParseCustomColors(settings.Read("TQ", "CustomColors").value_or(kDefaultCustomColors));
-    p.grid = ReadFlag(settings, "Grid", false);
-    p.layovers = ReadFlag(settings, "Layovers", true);
-    p.autoSave = ReadFlag(settings, "AutoSave", true);
-    p.showFullPair = ReadFlag(settings, "ShowFullPair", false);
-    p.showFullLayOver = ReadFlag(settings, "ShowFullLayOver", false);
-    p.allowIllegal = ReadFlag(settings, "AllowIllegal", true);
-    p.holdCtrlKey = ReadFlag(settings, "HoldCtrlKey", true);
-    p.debugFile = ReadFlag(settings, "DebugFile", false);
-    p.xPadding = Number(settings, "XPadding", 9);
-    p.yPadding = Number(settings, "YPadding", 5);
-    if (const auto font = settings.Read("TQ", "Font")) ParseFontSetting(*font, p.font);
+    p.colours = ParseCustomColors(ReadSetting(settings, setting::kCustomColors));
+    p.grid = ReadFlag(settings, setting::kGrid);
+    p.layovers = ReadFlag(settings, setting::kLayovers);
+    p.autoSave = ReadFlag(settings, setting::kAutoSave);
+    p.showFullPair = ReadFlag(settings, setting::kShowFullPair);
+    p.showFullLayOver = ReadFlag(settings, setting::kShowFullLayOver);
+    p.allowIllegal = ReadFlag(settings, setting::kAllowIllegal);
+    p.holdCtrlKey = ReadFlag(settings, setting::kHoldCtrlKey);
+    p.debugFile = ReadFlag(settings, setting::kDebugFile);
+    p.xPadding = Number(settings, setting::kXPadding);
+    p.yPadding = Number(settings, setting::kYPadding);
+    ParseFontSetting(setting::kFont.fallback, p.font);
+    if (const auto font = settings.Read(setting::kFont.section, setting::kFont.name))
+        p.fontStored = ParseFontSetting(*font, p.font);
     return p;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/SettingsKeys.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -29,7 +30,7 @@ constexpr int kGridColours = 13;
 using ColourTable = std::array<Color, kGridColours>;
 
 // The text of the default colours, thirteen "%03d,%03d,%03d," groups.
-extern const char* const kDefaultCustomColors;
+inline constexpr const char* kDefaultCustomColors = setting::kCustomColors.fallback.data();
 // Colours from a "CustomColors" text. A text of an 11-colour version gets the two grey window
 // backgrounds appended; a group that is missing or not a number keeps its default.
 ColourTable ParseCustomColors(std::string_view text);
@@ -48,15 +49,14 @@ struct Preferences {
     int xPadding = 9;
     int yPadding = 5;
     FontSpec font{.face = "Arial", .height = 16, .width = 7, .weight = 400};
+    // Whether the grid font came from the settings (or "Font..."), even when it equals the default.
+    bool fontStored = false;
     ColourTable colours = ParseCustomColors(kDefaultCustomColors);
 
-    // The bold grid font: the grid font with weight 700; Arial 14/5 without a stored font.
+    // The bold grid font: the stored grid font with weight 700; Arial 14/5/700 without one.
     FontSpec BoldFont() const;
 };
 
 Preferences ReadStartupPreferences(SettingsStore& settings);
-
-// A flag of section "TQ": "0" is off, anything else on, a missing or empty key the fallback.
-bool ReadFlag(SettingsStore& settings, std::string_view key, bool fallback);
 
 } // namespace tq

@@ -25,10 +25,6 @@ constexpr std::array<const char*, kGridColours> kColourItems = {
     "Pairing Window Background",
 };
 
-void WriteFlag(SettingsStore& settings, const char* key, bool on) {
-    settings.Write("TQ", key, on ? "1" : "0");
-}
-
 // Up to two digits; anything else keeps the fallback.
 int Whitespace(const std::string& text, int fallback) {
     int n = 0;
@@ -47,38 +43,38 @@ void UseColours(Workspace& ws, const ColourTable& colours) {
 
 PreferencesForm ReadPreferencesForm(SettingsStore& settings) {
     PreferencesForm f;
-    f.grid = ReadFlag(settings, "Grid", false);
-    f.layovers = ReadFlag(settings, "Layovers", true);
-    f.autoSave = ReadFlag(settings, "AutoSave", true);
-    f.remindBackup = ReadFlag(settings, "RemindBackup", true);
-    f.printXes = ReadFlag(settings, "PrintXes", true);
-    f.showFullPair = ReadFlag(settings, "ShowFullPair", false);
-    f.showFullLayOver = ReadFlag(settings, "ShowFullLayOver", false);
-    f.holdCtrlKey = ReadFlag(settings, "HoldCtrlKey", true);
-    f.allowIllegal = ReadFlag(settings, "AllowIllegal", true);
-    f.debugFile = ReadFlag(settings, "DebugFile", false);
-    f.disableFtp = ReadFlag(settings, "DisableFTP", false);
-    f.xPadding = settings.Read("TQ", "XPadding").value_or("10").substr(0, 2);
-    f.yPadding = settings.Read("TQ", "YPadding").value_or("07").substr(0, 2);
+    f.grid = ReadFlag(settings, setting::kGrid);
+    f.layovers = ReadFlag(settings, setting::kLayovers);
+    f.autoSave = ReadFlag(settings, setting::kAutoSave);
+    f.remindBackup = ReadFlag(settings, setting::kRemindBackup);
+    f.printXes = ReadFlag(settings, setting::kPrintXes);
+    f.showFullPair = ReadFlag(settings, setting::kShowFullPair);
+    f.showFullLayOver = ReadFlag(settings, setting::kShowFullLayOver);
+    f.holdCtrlKey = ReadFlag(settings, setting::kHoldCtrlKey);
+    f.allowIllegal = ReadFlag(settings, setting::kAllowIllegal);
+    f.debugFile = ReadFlag(settings, setting::kDebugFile);
+    f.disableFtp = ReadFlag(settings, setting::kDisableFtp);
+    f.xPadding = ReadSetting(settings, setting::kXPaddingInDialog).substr(0, 2);
+    f.yPadding = ReadSetting(settings, setting::kYPaddingInDialog).substr(0, 2);
     return f;
 }
 
 void AcceptPreferences(Workspace& ws, const PreferencesForm& f, bool eventLogOpen) {
     SettingsStore& settings = ws.platform.settings;
-    const bool debugWas = ReadFlag(settings, "DebugFile", false);
-    WriteFlag(settings, "Grid", f.grid);
-    WriteFlag(settings, "Layovers", f.layovers);
-    WriteFlag(settings, "AutoSave", f.autoSave);
-    WriteFlag(settings, "RemindBackup", f.remindBackup);
-    WriteFlag(settings, "PrintXes", f.printXes);
-    WriteFlag(settings, "ShowFullPair", f.showFullPair);
-    WriteFlag(settings, "ShowFullLayOver", f.showFullLayOver);
-    WriteFlag(settings, "HoldCtrlKey", f.holdCtrlKey);
-    WriteFlag(settings, "AllowIllegal", f.allowIllegal);
-    WriteFlag(settings, "DebugFile", f.debugFile);
-    WriteFlag(settings, "DisableFTP", f.disableFtp);
-    settings.Write("TQ", "XPadding", f.xPadding.substr(0, 2));
-    settings.Write("TQ", "YPadding", f.yPadding.substr(0, 2));
+    const bool debugWas = ReadFlag(settings, setting::kDebugFile);
+    WriteFlag(settings, setting::kGrid, f.grid);
+    WriteFlag(settings, setting::kLayovers, f.layovers);
+    WriteFlag(settings, setting::kAutoSave, f.autoSave);
+    WriteFlag(settings, setting::kRemindBackup, f.remindBackup);
+    WriteFlag(settings, setting::kPrintXes, f.printXes);
+    WriteFlag(settings, setting::kShowFullPair, f.showFullPair);
+    WriteFlag(settings, setting::kShowFullLayOver, f.showFullLayOver);
+    WriteFlag(settings, setting::kHoldCtrlKey, f.holdCtrlKey);
+    WriteFlag(settings, setting::kAllowIllegal, f.allowIllegal);
+    WriteFlag(settings, setting::kDebugFile, f.debugFile);
+    WriteFlag(settings, setting::kDisableFtp, f.disableFtp);
+    WriteSetting(settings, setting::kXPadding, f.xPadding.substr(0, 2));
+    WriteSetting(settings, setting::kYPadding, f.yPadding.substr(0, 2));
 
     Preferences& p = ws.preferences;
     p.grid = f.grid;
@@ -92,10 +88,11 @@ void AcceptPreferences(Workspace& ws, const PreferencesForm& f, bool eventLogOpe
     p.xPadding = Whitespace(f.xPadding, p.xPadding);
     p.yPadding = Whitespace(f.yPadding, p.yPadding);
 
+    // Each message says so once: when the box changes, not at every OK after it.
     if (f.debugFile && !debugWas && !eventLogOpen)
         ws.Ui().ShowMessage("Debug File will not be saved until Tarvelstrand is Restarted", "Tarvelstrand",
                             MessageIcon::Information);
-    if (!f.debugFile && eventLogOpen)
+    if (!f.debugFile && debugWas && eventLogOpen)
         ws.Ui().ShowMessage("Debug File will continue to be saved until Tarvelstrand is Restarted",
                             "Tarvelstrand", MessageIcon::Information);
     ws.views.GridMetricsChanged();
@@ -133,8 +130,9 @@ bool ParseFontSetting(std::string_view text, FontSpec& font) {
 }
 
 void StoreGridFont(Workspace& ws, const FontSpec& font) {
-    ws.platform.settings.Write("TQ", "Font", FontSettingText(font));
+    WriteSetting(ws.platform.settings, setting::kFont, FontSettingText(font));
     ws.preferences.font = font;
+    ws.preferences.fontStored = true;
 }
 
 ColoursDialog::ColoursDialog(Workspace& ws) : ws_(ws), edited_(ws.preferences.colours) {}
@@ -153,12 +151,12 @@ void ColoursDialog::Apply() {
 
 void ColoursDialog::RestoreDefaults() {
     edited_ = ParseCustomColors(kDefaultCustomColors);
-    ws_.platform.settings.Write("TQ", "CustomColors", kDefaultCustomColors);
+    WriteSetting(ws_.platform.settings, setting::kCustomColors, kDefaultCustomColors);
     UseColours(ws_, edited_);
 }
 
 void ColoursDialog::Ok() {
-    ws_.platform.settings.Write("TQ", "CustomColors", CustomColorsText(edited_));
+    WriteSetting(ws_.platform.settings, setting::kCustomColors, CustomColorsText(edited_));
     UseColours(ws_, edited_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace tq {
@@ -72,20 +73,53 @@ TEST(Backup, SavesIntoTheLocationAndKeepsTheChoice) {
     EXPECT_EQ(m.s().FileName, m.file);
     EXPECT_EQ(m.t.fakes.settings.Read("TQ", "LastBackupPath"), choice.location);
     EXPECT_EQ(m.t.fakes.settings.Read("TQ", "LastBackupDateTimeOpt"), "1");
-    const BackupChoice back = BackupDialogDefaults(m.t.fakes.settings);
+    const BackupChoice back = BackupDialogDefaults(m.t.fakes.settings, m.file);
     EXPECT_EQ(back.location, choice.location);
     EXPECT_TRUE(back.dated);
 }
 
+// Without a kept folder (or with one that is gone, such as a drive of the Windows program) the
+// backup proposes the block file's folder, else the home folder.
+TEST(Backup, TheDefaultLocationIsTheFilesFolder) {
+    test::TempDir dir;
+    test::MemorySettings settings;
+    const std::string file = (dir / "Jul.tq2").string();
+    EXPECT_EQ(BackupDialogDefaults(settings, file).location, dir.Path().string());
+    settings.Write("TQ", "LastBackupPath", "C:\\");
+    EXPECT_EQ(BackupDialogDefaults(settings, file).location, dir.Path().string());
+    settings.Write("TQ", "LastBackupPath", (dir / "gone").string());
+    EXPECT_EQ(BackupDialogDefaults(settings, file).location, dir.Path().string());
+    if (const char* home = std::getenv("HOME"); home && fs::is_directory(home)) {
+        EXPECT_EQ(BackupDialogDefaults(settings, "").location, home);
+    }
+    fs::create_directory(dir / "bk");
+    settings.Write("TQ", "LastBackupPath", (dir / "bk").string());
+    EXPECT_EQ(BackupDialogDefaults(settings, file).location, (dir / "bk").string());
+}
+
+// OK takes any folder there is, a short or relative one included, and refuses an empty location
+// or one that names no folder.
 TEST(Backup, DialogRulesAndRefusals) {
     test::TestWorkspace t;
-    const BackupChoice defaults = BackupDialogDefaults(t.fakes.settings);
-    EXPECT_EQ(defaults.location, "C:\\");
-    EXPECT_TRUE(defaults.dated);
-    EXPECT_FALSE(AcceptBackupChoice(t.ws, {"C:", true}));
-    EXPECT_EQ(
-        t.ui().Messages(),
-        std::vector<std::string>{"[Tarvelstrand] You must select a location to backup the file or Cancel"});
+    test::TempDir dir;
+    fs::create_directory(dir / "bk");
+    test::WriteWholeFile(dir / "file", "");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    EXPECT_TRUE(AcceptBackupChoice(t.ws, {"bk", true}));
+    EXPECT_TRUE(AcceptBackupChoice(t.ws, {".", true}));
+    EXPECT_TRUE(AcceptBackupChoice(t.ws, {"/", true}));
+    fs::current_path(before);
+    EXPECT_TRUE(t.ui().Messages().empty());
+    for (const std::string& refused :
+         {std::string(), std::string("C:\\"), (dir / "gone").string(), (dir / "file").string()}) {
+        SCOPED_TRACE(refused);
+        t.ui().events.clear();
+        EXPECT_FALSE(AcceptBackupChoice(t.ws, {refused, true}));
+        EXPECT_EQ(t.ui().Messages(),
+                  std::vector<std::string>{
+                      "[Tarvelstrand] You must select a location to backup the file or Cancel"});
+    }
 
     test::TestWorkspace untitled;
     untitled.schedule().Untitled = true; // and Save As is cancelled

@@ -47,7 +47,9 @@ TEST(PreferencesDialog, TheEventLogSwitchSaysWhenItTakesEffect) {
     for (const Case& c :
          {Case{false, true, false, "Debug File will not be saved until Tarvelstrand is Restarted"},
           Case{true, false, true, "Debug File will continue to be saved until Tarvelstrand is Restarted"},
-          Case{true, true, true, nullptr}, Case{false, false, false, nullptr}}) {
+          Case{true, true, true, nullptr}, Case{false, false, false, nullptr},
+          // Already off at an earlier OK while this run's log goes on: nothing new to say.
+          Case{false, false, true, nullptr}, Case{true, true, false, nullptr}}) {
         test::TestWorkspace t;
         t.fakes.settings.Write("TQ", "DebugFile", c.before ? "1" : "0");
         PreferencesForm form = ReadPreferencesForm(t.fakes.settings);
@@ -74,6 +76,23 @@ TEST(PreferencesDialog, TheFontIsKeptAndReadBackAtStartUp) {
          {"", "Arial", "Arial,16,7", ",16,7,400", "Arial,0,7,400", "Arial,16,7,400,9", "Arial,x,7,400"})
         EXPECT_FALSE(ParseFontSetting(bad, font)) << bad;
     EXPECT_EQ(font.face, "Arial");
+}
+
+// The bold grid font is the stored font with weight 700, also when the stored font is the
+// default one; only without a stored font is it the smaller Arial.
+TEST(PreferencesDialog, TheBoldFontFollowsAStoredFontEvenTheDefaultOne) {
+    const FontSpec arial{.face = "Arial", .height = 16, .width = 7, .weight = 400};
+    const FontSpec unstoredBold{.face = "Arial", .height = 14, .width = 5, .weight = 700};
+    const FontSpec storedBold{.face = "Arial", .height = 16, .width = 7, .weight = 700};
+    test::TestWorkspace t;
+    EXPECT_EQ(ReadStartupPreferences(t.fakes.settings).font, arial);
+    EXPECT_EQ(ReadStartupPreferences(t.fakes.settings).BoldFont(), unstoredBold);
+    t.fakes.settings.Write("TQ", "Font", "Arial,16,7,400");
+    EXPECT_EQ(ReadStartupPreferences(t.fakes.settings).BoldFont(), storedBold);
+    t.fakes.settings.Write("TQ", "Font", "not a font");
+    EXPECT_EQ(ReadStartupPreferences(t.fakes.settings).BoldFont(), unstoredBold);
+    StoreGridFont(t.ws, arial);
+    EXPECT_EQ(t.ws.preferences.BoldFont(), storedBold);
 }
 
 TEST(ColoursDialog, ApplyRestoreAndOk) {
