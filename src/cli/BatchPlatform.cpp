@@ -1,5 +1,7 @@
 #include "cli/BatchPlatform.h"
 
+#include "rules/ExceptionsReport.h"
+
 namespace tq::cli {
 
 std::string BatchUi::Escape(std::string_view text) {
@@ -126,6 +128,10 @@ bool BatchClipboard::SetRichText(std::string_view, std::string_view plain) {
 void BatchMailer::SendDocument(std::string_view path) {
     out_ << "> mail " << path << '\n';
     out_.flush();
+}
+
+void BatchViews::ShowExceptionsReport(const std::vector<std::string>& lines) {
+    ui_.ShowList(kExceptionsReportTitle, lines);
 }
 
 } // namespace tq::cli

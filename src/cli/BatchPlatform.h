@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
+#include "shell/Views.h"
 
 #include <deque>
 #include <memory>
@@ -69,6 +70,17 @@ public:
 
 private:
     std::ostream& out_;
+};
+
+// The system's windows in a batch run: none opens, but what a report dialog would list goes to
+// the transcript as its list lines ("= [TITLE] LINE").
+class BatchViews : public Views {
+public:
+    explicit BatchViews(UserInterface& ui) : ui_(ui) {}
+    void ShowExceptionsReport(const std::vector<std::string>& lines) override;
+
+private:
+    UserInterface& ui_;
 };
 
 } // namespace tq::cli

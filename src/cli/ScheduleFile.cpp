@@ -5,7 +5,8 @@
 
 namespace tq::cli {
 
-CommandSchedule::CommandSchedule(CliContext& context) : workspace(*context.platform, views, context.Log()) {}
+CommandSchedule::CommandSchedule(CliContext& context)
+    : views(context.ui), workspace(*context.platform, views, context.Log()) {}
 
 std::unique_ptr<CommandSchedule> OpenScheduleForCommand(CliContext& context, const std::string& file) {
     auto opened = std::make_unique<CommandSchedule>(context);

@@ -15,7 +15,7 @@ struct CommandSchedule {
     CommandSchedule(const CommandSchedule&) = delete;
     CommandSchedule& operator=(const CommandSchedule&) = delete;
 
-    Views views;
+    BatchViews views;
     Workspace workspace;
     Schedule& schedule() { return workspace.schedule; }
 };

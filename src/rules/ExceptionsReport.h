@@ -8,6 +8,9 @@ namespace tq {
 
 class Workspace;
 
+// The report dialog's title.
+inline constexpr const char* kExceptionsReportTitle = "Tarvelstrand Exceptions and Warnings Report";
+
 // The lines of the exceptions and warnings report: every exception and warning item of every
 // line, first under the current duty-time rules, then under their previous version. Every line
 // is checked three times (current, previous, current again), so that afterwards the schedule's

@@ -30,18 +30,44 @@ TEST(CliCopy, BackupUnderTheDatedName) {
     EXPECT_TRUE(fs::exists(dir / "bk" / "Jul 5 7 2024 at 0907 .TQ2"));
     EXPECT_NE(ReadWholeFile(dir / "tqplan.ini").find("LastBackupDateTimeOpt=1"), std::string::npos);
 
+    // Any folder there is, a relative one from the current folder included; the settings keep it
+    // as a whole path.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    const CliResult relative =
+        RunCliProgram({"--settings", "tqplan.ini", "copy", "backup", file, "--to", "bk"});
     const CliResult refused = RunCliProgram({"copy", "backup", file, "--to", "C:"});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "! [Tarvelstrand] You must select a location to backup the file or Cancel\n");
+    const CliResult missing = RunCliProgram({"copy", "backup", file, "--to", ""});
+    fs::current_path(before);
+    ASSERT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_TRUE(fs::exists(dir / "bk" / "Jul.TQ2"));
+    EXPECT_NE(ReadWholeFile(dir / "tqplan.ini").find("LastBackupPath=" + (dir / "bk").string() + "\n"),
+              std::string::npos);
+    for (const CliResult& no : {refused, missing}) {
+        EXPECT_EQ(no.exitCode, 1);
+        EXPECT_EQ(no.err, "! [Tarvelstrand] You must select a location to backup the file or Cancel\n");
+    }
+}
+
+// The report the copies show first, as its list lines in the transcript.
+std::string ReportLines(const std::string& file) {
+    const CliResult report = RunCliProgram({"report", file});
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    std::string transcript;
+    for (const std::string& line : Lines(report.out))
+        transcript += "= [Tarvelstrand Exceptions and Warnings Report] " + line + "\n";
+    return transcript;
 }
 
 TEST(CliCopy, ViewerAndCompanyCopiesBesideTheFileWithTheMailQuestion) {
     TempDir dir;
     const std::string file = NewMonth(dir);
+    const std::string report = ReportLines(file);
+    ASSERT_NE(report.find("------- EXCEPTIONS -------"), std::string::npos);
     const std::string viewer = (dir / "Viewer" / "Presked_Jul.tqv").string();
     const CliResult v = RunCliProgram({"copy", "viewer", file, "--kind", "presked"});
     ASSERT_EQ(v.exitCode, 0) << v.err;
-    EXPECT_EQ(v.err, "? [Tarvelstrand] Viewer File Saved as " + viewer +
+    EXPECT_EQ(v.err, report + "? [Tarvelstrand] Viewer File Saved as " + viewer +
                          " without personal data.\\nDo you want to e-mail the tqv file now. -> y\n"
                          "> mail " +
                          viewer + "\n");
@@ -50,7 +76,7 @@ TEST(CliCopy, ViewerAndCompanyCopiesBesideTheFileWithTheMailQuestion) {
     const std::string company = (dir / "Company" / "Jul.tq2").string();
     const CliResult c = RunCliProgram({"--answers", "n", "copy", "company", file});
     ASSERT_EQ(c.exitCode, 0) << c.err;
-    EXPECT_EQ(c.err, "? [Tarvelstrand] File Saved as " + company +
+    EXPECT_EQ(c.err, report + "? [Tarvelstrand] File Saved as " + company +
                          " without personal data.\\nDo you want to e-mail the tq2 file now. -> n\n");
     EXPECT_EQ(nlohmann::json::parse(RunCliProgram({"dump", company}).out)["ViewerMode"], 0);
 }

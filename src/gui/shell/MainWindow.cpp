@@ -221,7 +221,7 @@ bool DesktopViews::ChooseViewerKind(int& variant) {
 void DesktopViews::ShowExceptionsReport(const std::vector<std::string>& lines) {
     Workspace& ws = window_.workspace();
     ReportListWindow dialog(
-        {"Tarvelstrand Exceptions and Warnings Report", "Copy to Windows Clipboard", true, true}, lines,
+        {kExceptionsReportTitle, "Copy to Windows Clipboard", true, true}, lines,
         [&ws, &lines] { CopyReportToClipboard(ws, lines); }, &window_);
     dialog.exec();
 }
