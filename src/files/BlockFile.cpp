@@ -27,16 +27,32 @@ std::optional<std::string> FileBytes(const std::string& fileName) {
     return bytes;
 }
 
+// The file's first bytes, enough to tell a block file; nothing when it cannot be read.
+std::optional<std::string> FileHead(const std::string& fileName) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec)) return std::nullopt;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(kBlockHeadBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (in.bad()) return std::nullopt;
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
 } // namespace
 
 bool ReadBlockFile(Workspace& ws, const std::string& fileName) {
-    const std::optional<std::string> bytes = FileBytes(fileName);
-    if (!bytes) {
+    // A file of another kind is refused on its first bytes, before the whole of it is read.
+    const std::optional<std::string> head = FileHead(fileName);
+    const bool blockFile = head && StartsAsBlockFile(*head);
+    const std::optional<std::string> bytes = blockFile ? FileBytes(fileName) : std::nullopt;
+    if (!head || (blockFile && !bytes)) {
         ws.Ui().ShowMessage(fileName, "Tarvelstrand - Cannot Open File");
         return false;
     }
     ws.LogLine("LoadBlksBegin\n");
-    switch (ReadBlockStream(*bytes, ws.schedule)) {
+    switch (blockFile ? ReadBlockStream(*bytes, ws.schedule) : BlockReadStatus::NotBlockFile) {
     case BlockReadStatus::NotBlockFile:
         ws.Ui().ShowMessage(fileName, "This is Not a Valid Tarvelstrand 2 File.");
         return false;

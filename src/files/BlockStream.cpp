@@ -3,6 +3,7 @@
 #include "model/ByteStream.h"
 #include "model/Schedule.h"
 #include "platform/Format.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <array>
@@ -122,17 +123,19 @@ void ReadMonth(ByteReader& r, Schedule& s) {
 void ReadTables(ByteReader& r, Schedule& s) {
     s.EmployeeCount = ReadCount(r, 0, kMaxEmployees);
     s.LastPairingIndex = ReadCount(r, -1, kPairingSlots - 1);
+    // A line per record: formatted only when the log is written, thousands of them a file.
+    const bool logged = s.Log && s.Log->IsOpen();
     s.LogLine("LoadBlksLoadPairs\n");
     for (int p = 0; p <= s.LastPairingIndex; ++p) {
         TPair& pairing = s.Pairings[At(p)];
         ReadObject(r, "TPair", pairing);
-        s.LogLine(Format("Pairing %d Loaded\n", pairing.PairingNumber));
+        if (logged) s.LogLine(Format("Pairing %d Loaded\n", pairing.PairingNumber));
     }
     s.LogLine("LoadBlksLoadEmployees\n");
     for (int e = 0; e < s.EmployeeCount; ++e) {
         TPilot& line = s.Employees[At(e)];
         ReadObject(r, "TPilot", line);
-        s.LogLine(Format("Employee %s Loaded\n", line.Name));
+        if (logged) s.LogLine(Format("Employee %s Loaded\n", line.Name));
     }
 }
 
@@ -214,6 +217,15 @@ bool VersionAfter(std::string_view version, std::string_view gate) {
 std::string BlockHeaderText(int variant) {
     if (variant < 0 || variant >= static_cast<int>(kMagics.size())) variant = kBlockFileVariant;
     return std::string(kMagics[At(variant)]) + kCurrentVersion;
+}
+
+bool StartsAsBlockFile(std::string_view firstBytes) {
+    ByteReader r(firstBytes.substr(0, kBlockHeadBytes));
+    if (r.Byte() != kStreamMagic || r.U32() != kStreamVersion) return false;
+    const std::uint32_t length = r.U32();
+    if (r.Failed() || length == 0xFFFFFFFFu || length < kMagicLength || r.Remaining() < kMagicLength)
+        return false;
+    return MagicIndex(firstBytes.substr(r.Position(), kMagicLength)) >= 0;
 }
 
 BlockReadStatus ReadBlockStream(std::string_view bytes, Schedule& s) {

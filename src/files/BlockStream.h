@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ enum class BlockReadStatus {
     NotBlockFile, // no stream header or an unknown magic: nothing was read
     NoEndMarker,  // truncated or damaged: what was read stays, the rest is zeros and empty texts
 };
+
+// How many of a file's first bytes tell whether it can be a block or viewer file.
+inline constexpr std::size_t kBlockHeadBytes = 21;
+// Whether a file's first bytes (kBlockHeadBytes of them, or the whole file when shorter) begin a
+// block or viewer file: the stream's mark and version and a header of a known kind. A file they do
+// not begin is not one, whatever follows, so a loader need not read the rest.
+bool StartsAsBlockFile(std::string_view firstBytes);
 
 // Reads the bytes of a block or viewer file into a schedule that DeleteAll has emptied, with the
 // load's event-log lines. The file's version text selects the items present; items it lacks

@@ -91,6 +91,22 @@ TEST(LoadBlockFile, RefusalsAndDamageAreReportedInTheSystemsWords) {
     }
 }
 
+// A file of another kind is refused on its first bytes: a huge one is never read whole (were it
+// read, its size alone would be asked of the memory).
+TEST(LoadBlockFile, AHugeFileOfAnotherKindIsRefusedOnItsFirstBytes) {
+    test::TempDir dir;
+    const fs::path huge = dir / "huge.tq2";
+    test::WriteWholeFile(huge, "not a block file");
+    std::error_code ec;
+    fs::resize_file(huge, std::uintmax_t{64} << 30, ec); // sparse: no disk is used
+    if (ec) GTEST_SKIP() << "no sparse file here: " << ec.message();
+    test::TestWorkspace t;
+    EXPECT_FALSE(LoadBlockFile(t.ws, huge.string()));
+    EXPECT_EQ(t.ui().Messages(),
+              std::vector<std::string>{"[This is Not a Valid Tarvelstrand 2 File.] " + huge.string()});
+    EXPECT_EQ(t.log.text, "LoadBlksBegin\n");
+}
+
 TEST(ReadBlockFile, ReadsWithoutBuilding) {
     test::TempDir dir;
     test::TestWorkspace source;

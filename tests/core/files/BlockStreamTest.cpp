@@ -224,7 +224,12 @@ std::string PairingFields() {
     p.PairingNumber = 4321;
     p.BaseEqp = "Z8";
     p.OperatesOn[2] = kOpen;
+    p.CreatedDate = Date::FromDmy(2, 6, 2026);
+    p.CrewPosition = "FO"; // the last item of version 1
+    p.ExcludedCredit[1] = 5;
+    p.MinRestAfter = 900;
     p.PrgText = "prg";
+    p.DayType[1] = 2;
     ByteWriter w;
     p.WriteFields(w);
     return w.TakeBytes();
@@ -234,7 +239,16 @@ std::string LineFields() {
     TPilot line;
     line.Name = "OLD LINE";
     line.SetBlock20(3, 77);
+    line.SetBlock20(12, 88); // past the ten integers of version 1
+    line.BidReserveOrLoa = 2;
+    line.CreditHours = 70;
+    line.CreditMinutes = 30;
+    line.DraftCredits = 4100;
+    line.ReservedAfterDraft = 9;
+    line.ExtraCredits = 120;
     line.TimeBank = 5;
+    line.TrainingAtHome = 2;
+    line.TrainingOutsideW = true;
     line.PriorHardTimeText = "0001";
     ByteWriter w;
     line.WriteFields(w);
@@ -385,21 +399,63 @@ TEST(BlockStream, Version25WithoutTheSecondHeaderMissesItsEndMarker) {
     EXPECT_EQ(ReadBlockStream(bytes, *NewSchedule()), BlockReadStatus::NoEndMarker);
 }
 
+// Version-1 records read what they hold, the items after them stay in step, and every item
+// version 1 lacks keeps the value it had.
 TEST(BlockStream, VersionOneRecordsInsideACurrentFile) {
     auto s = NewSchedule();
-    s->Pairings[0].MinRestAfter = 123;
-    s->Employees[0].TimeBank = 44;
+    TPair& p = s->Pairings[0];
+    p.ExcludedCredit[1] = 7;
+    p.MinRestAfter = 123;
+    p.PrgText = "kept";
+    p.DayType[1] = 3;
+    TPilot& line = s->Employees[0];
+    line.SetBlock20(12, 55);
+    line.TimeBank = 44;
+    line.TrainingAtHome = 6;
+    line.TrainingOutsideW = false;
+    line.PriorHardTimeText = "kept";
     ASSERT_EQ(ReadBlockStream(HandBuilt({"29", 1, 1}), *s), BlockReadStatus::Read);
-    const TPair& p = s->Pairings[0];
+
     EXPECT_EQ(p.PairingNumber, 4321);
     EXPECT_EQ(p.OperatesOn[2], kOpen);
-    EXPECT_EQ(p.MinRestAfter, 123); // not in version 1: kept
-    EXPECT_EQ(p.PrgText, "");
-    const TPilot& line = s->Employees[0];
+    EXPECT_EQ(p.BaseEqp, "Z8");
+    EXPECT_EQ(p.CreatedDate, Date::FromDmy(2, 6, 2026));
+    EXPECT_EQ(p.CrewPosition, "FO");
+    EXPECT_EQ(p.ExcludedCredit[1], 7);
+    EXPECT_EQ(p.MinRestAfter, 123);
+    EXPECT_EQ(p.PrgText, "kept");
+    EXPECT_EQ(p.DayType[1], 3);
+
     EXPECT_EQ(line.Name, "OLD LINE");
     EXPECT_EQ(line.Block20(3), 77);
+    EXPECT_EQ(line.Block20(12), 55);
+    EXPECT_EQ(line.BidReserveOrLoa, 2);
+    EXPECT_EQ(line.CreditHours, 70);
+    EXPECT_EQ(line.CreditMinutes, 30);
+    EXPECT_EQ(line.DraftCredits, 4100);
+    EXPECT_EQ(line.ReservedAfterDraft, 9);
+    EXPECT_EQ(line.ExtraCredits, 120);
     EXPECT_EQ(line.TimeBank, 44);
+    EXPECT_EQ(line.TrainingAtHome, 6);
+    EXPECT_FALSE(line.TrainingOutsideW);
+    EXPECT_EQ(line.PriorHardTimeText, "kept");
+
+    // What follows the records is read in step.
     EXPECT_EQ(s->CodeCount, 1);
+    EXPECT_EQ(s->Codes[0].Code, "VAC");
+    EXPECT_EQ(s->ToolboxDate, "toolbox date");
+
+    // The same records at their current versions carry every item.
+    auto current = NewSchedule();
+    ASSERT_EQ(ReadBlockStream(HandBuilt({"29"}), *current), BlockReadStatus::Read);
+    EXPECT_EQ(current->Pairings[0].ExcludedCredit[1], 5);
+    EXPECT_EQ(current->Pairings[0].MinRestAfter, 900);
+    EXPECT_EQ(current->Pairings[0].DayType[1], 2);
+    EXPECT_EQ(current->Employees[0].Block20(12), 88);
+    EXPECT_EQ(current->Employees[0].TimeBank, 5);
+    EXPECT_EQ(current->Employees[0].TrainingAtHome, 2);
+    EXPECT_TRUE(current->Employees[0].TrainingOutsideW);
+    EXPECT_EQ(current->Employees[0].PriorHardTimeText, "0001");
 }
 
 TEST(BlockStream, FilesThatAreNotBlockFilesAreRefusedUntouched) {
@@ -424,7 +480,13 @@ TEST(BlockStream, FilesThatAreNotBlockFilesAreRefusedUntouched) {
         EXPECT_EQ(ReadBlockStream(bytes, *s), BlockReadStatus::NotBlockFile) << bytes.size();
         EXPECT_EQ(s->FileKey, "");
         EXPECT_EQ(s->ViewerMode, 0);
+        // The first bytes alone already tell.
+        EXPECT_FALSE(StartsAsBlockFile(bytes.substr(0, kBlockHeadBytes))) << bytes.size();
     }
+    for (int variant = kBlockFileVariant; variant <= kViewerFinal; ++variant)
+        EXPECT_TRUE(
+            StartsAsBlockFile(WriteBlockStream(*NewSchedule(), variant, {}).substr(0, kBlockHeadBytes)));
+    for (const char* old : {"2", "21", "25", "28"}) EXPECT_TRUE(StartsAsBlockFile(HandBuilt({old})));
 }
 
 TEST(BlockStream, CutFileKeepsWhatCameBeforeTheCut) {
