@@ -149,6 +149,10 @@ private:
         p.PrgText.append(r.Line()).push_back('\n');
         AppendHeaderText(p, r);
         MarkOperatingDate(r, report);
+        // A report at 24:00 belongs to the next day, but crew systems date its duty records
+        // either on that day or on the header's own: the first dated duty tells which.
+        headerDate_ = report == kMinutesPerDay ? r.DateAt(71) : Date();
+        dutyDayZero_ = Date();
     }
 
     // Seats of the schedule's crew type from the crew complement ("CA01FO01", "PU01FA02"...).
@@ -214,7 +218,8 @@ private:
         if (r.Blank(31, 2)) return; // no duty: the text only
         const Date date = r.DateAt(23);
         if (!date.Valid() || !startDate_.Valid()) return;
-        const int k = DaysBetween(startDate_, date);
+        if (!dutyDayZero_.Valid()) dutyDayZero_ = date == headerDate_ ? headerDate_ : startDate_;
+        const int k = DaysBetween(dutyDayZero_, date);
         if (k < 0 || k >= kMaxMonthDays) return;
         const std::size_t day = static_cast<std::size_t>(k);
 
@@ -282,6 +287,8 @@ private:
     int lastNumber_ = -1;
     int previousDay_ = 0;
     Date startDate_;
+    Date headerDate_;  // the header's own date when it reports at 24:00, else none
+    Date dutyDayZero_; // the date of pairing day 0 in the duty records
     bool building_ = false, accepting_ = false;
     bool failed_ = false, tableFull_ = false;
 };

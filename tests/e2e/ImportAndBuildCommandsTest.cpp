@@ -130,6 +130,39 @@ TEST(CliImportPairings, FileKeyOrManualSettingsChooseThePairings) {
     EXPECT_TRUE(HasLine(r.err, "! [Unable to Open File] " + missing)) << r.err;
 }
 
+TEST(CliImportPairings, AFileErrorAndAFullTableInTheTranscript) {
+    const Month m(false);
+    // A header cut short ends the load: both messages, nothing written.
+    prg::PrgFile broken = JulyPairings();
+    broken.Raw(prg::HeaderLine(DayTrip(8004, {2026, 7, 5}), {2026, 7, 5}).substr(0, 112));
+    const std::string brokenPrg = (m.dir / "broken.prg").string();
+    ASSERT_TRUE(broken.Save(brokenPrg));
+    CliResult r = m.Run({"import", "pairings", m.file, brokenPrg, "-o", m.out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(HasLine(r.err,
+                        "! [Tarvelstrand] File Error - Unable to Load Pairings from this file. See Next "
+                        "Message Box for Progress"))
+        << r.err;
+    EXPECT_TRUE(HasLine(r.err, "! [Pair Loading Progress] 8001 8002 8004 ")) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(m.out));
+
+    // One pairing more than the table holds: the message, and the month keeps what was read.
+    prg::PrgFile full;
+    for (int i = 0; i <= kMaxPairings; ++i) full.Add(DayTrip(8000 + i % 1000, {2026, 7, 1 + i % 28}));
+    const std::string fullPrg = (m.dir / "full.prg").string();
+    ASSERT_TRUE(full.Save(fullPrg));
+    r = m.Run({"import", "pairings", m.file, fullPrg, "-o", m.out});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(
+        HasLine(r.err, "! [Tarvelstrand] Maximum Number of Pairings Reached. Not all Pairings Loaded"))
+        << r.err;
+    EXPECT_TRUE(HasLine(r.err,
+                        "= [Pairing Warnings and Report] Number of Pairings 3000  Average Pairing Credit "
+                        "per day is 5:30"))
+        << r.err;
+    EXPECT_EQ(OpenedHere(m.out)->schedule().LastPairingIndex, kMaxPairings - 1);
+}
+
 TEST(CliImportToolbox, CodesAndAirportsOfTheBoxFile) {
     const Month m(false);
     box::BoxFile file;

@@ -179,19 +179,59 @@ TEST(PairingFile, ARepeatedHeaderOnlyAddsItsDateAndANumberReusedLaterIsASecondPa
 }
 
 TEST(PairingFile, AReportAt2400OperatesOnTheNextDayFromMidnight) {
-    Month m;
-    prg::Pairing p = DayTrip(8123, {2026, 7, 3}, 1440);
-    p.details = {
-        prg::Leg{
-            .day = 2, .flight = 1, .from = "YYZ", .to = "YOW", .departs = 60, .arrives = 120, .block = 60},
-        prg::Duty{.day = 2, .start = 0, .end = 360, .duty = 360, .station = "YYZ", .credit = 330}};
-    ASSERT_TRUE(m.Load(prg::PrgFile().Add(p)));
-    EXPECT_EQ(m.P(0).DutyStartTime, 0);
-    EXPECT_EQ(m.P(0).DutyEndTime, 360);
-    EXPECT_EQ(m.P(0).LengthDays, 1);
-    EXPECT_EQ(m.Days(0), std::vector<int>{3}); // 4 July
-    EXPECT_EQ(m.P(0).DailyCredit[0], 330);     // the duty counts from the day it reports
-    EXPECT_EQ(m.P(0).DailyStartTime[0], 0);
+    // Reporting 24:00 on 3 July, two duty days. Crew systems date such duties from the day the
+    // pairing reports (4 July) or from the header's own date (3 July); both give the same days.
+    struct Case {
+        const char* dating;
+        int firstDutyDay; // the first duty's pairing day in the file (1 = the header's date)
+    } cases[] = {{"dated on the day it reports", 2}, {"dated on the header's day", 1}};
+    for (const auto& c : cases) {
+        Month m;
+        prg::Pairing p = DayTrip(8123, {2026, 7, 3}, 1440);
+        p.tafb = 1440 + 840;
+        p.credit = 530;
+        p.hard = {120, 180};
+        const int first = c.firstDutyDay, second = c.firstDutyDay + 1;
+        p.details = {
+            prg::Leg{.day = first,
+                     .flight = 1,
+                     .from = "YYZ",
+                     .to = "YUL",
+                     .departs = 60,
+                     .arrives = 120,
+                     .block = 60},
+            prg::Duty{.day = first,
+                      .start = 0,
+                      .end = 360,
+                      .duty = 360,
+                      .rest = 480,
+                      .station = "YUL",
+                      .remarks = "HOTEL",
+                      .credit = 330},
+            prg::Leg{.day = second,
+                     .flight = 2,
+                     .from = "YUL",
+                     .to = "YYZ",
+                     .departs = 540,
+                     .arrives = 600,
+                     .block = 60},
+            prg::Duty{.day = second, .start = 480, .end = 840, .duty = 360, .station = "YYZ", .credit = 200}};
+        ASSERT_TRUE(m.Load(prg::PrgFile().Add(p))) << c.dating;
+        const TPair& q = m.P(0);
+        EXPECT_EQ(q.DutyStartTime, 0) << c.dating;
+        EXPECT_EQ(q.DutyEndTime, 840) << c.dating;
+        EXPECT_EQ(q.LengthDays, 2) << c.dating;
+        EXPECT_EQ(m.Days(0), std::vector<int>{3}) << c.dating; // 4 July
+        // The first duty is the pairing's first day, the second its second.
+        EXPECT_EQ((std::vector<int>{q.DailyCredit[0], q.DailyCredit[1], q.DailyCredit[2]}),
+                  (std::vector<int>{330, 200, 0}))
+            << c.dating;
+        EXPECT_EQ((std::vector<int>{q.DailyStartTime[0], q.DailyStartTime[1]}), (std::vector<int>{0, 480}))
+            << c.dating;
+        EXPECT_EQ(q.Stations, "YUL") << c.dating;
+        EXPECT_EQ(q.FatigueUnits, 2 * 60 + 2 * 360) << c.dating;
+        EXPECT_NE(q.PairingText.find("TOTALS"), std::string::npos) << c.dating;
+    }
 }
 
 TEST(PairingFile, SeatsOfTheCrewTypeMakeOneRecordEach) {
@@ -338,34 +378,34 @@ TEST(PairingFile, AssignmentsAreKeptOnlyWherePairingsStillOperate) {
 
 TEST(PairingFile, APairingOverTheClockChangeReleasesAnHourLaterOrEarlier) {
     // March 2026 changes on Sunday 8 March (day 7) at 02:00; November 2026 on Sunday 1 November.
+    // Only the first operating day is looked at.
+    const Date march1 = Date::FromDmy(1, 3, 2026), march31 = Date::FromDmy(31, 3, 2026);
+    const Date october1 = Date::FromDmy(1, 10, 2026), october31 = Date::FromDmy(31, 10, 2026);
+    const Date november1 = Date::FromDmy(1, 11, 2026), november30 = Date::FromDmy(30, 11, 2026);
     struct Case {
+        const char* what;
         Date start, end;
-        Ymd date;
+        std::vector<Ymd> dates;
         int report, tafb;
         int endTime, length;
     } cases[] = {
-        {Date::FromDmy(1, 3, 2026), Date::FromDmy(31, 3, 2026), {2026, 3, 7}, 1200, 600, 420, 2}, // across
-        {Date::FromDmy(1, 3, 2026), Date::FromDmy(31, 3, 2026), {2026, 3, 7}, 1200, 360, 180, 2}, // ends at
-                                                                                                  // 02:00
-        {Date::FromDmy(1, 3, 2026), Date::FromDmy(31, 3, 2026), {2026, 3, 8}, 480, 360, 840, 1},  // after
-        {Date::FromDmy(1, 3, 2026), Date::FromDmy(31, 3, 2026), {2026, 3, 6}, 480, 360, 840, 1},  // before
-        {Date::FromDmy(1, 10, 2026),
-         Date::FromDmy(31, 10, 2026),
-         {2026, 10, 31},
-         1200,
-         600,
-         360,
-         2}, // none in Oct
-        {Date::FromDmy(1, 11, 2026), Date::FromDmy(30, 11, 2026), {2026, 11, 1}, 60, 360, 360, 1}, // back an
-                                                                                                   // hour
+        {"across", march1, march31, {{2026, 3, 7}}, 1200, 600, 420, 2},
+        {"ends at 02:00", march1, march31, {{2026, 3, 7}}, 1200, 360, 180, 2},
+        {"after", march1, march31, {{2026, 3, 8}}, 480, 360, 840, 1},
+        {"before", march1, march31, {{2026, 3, 6}}, 480, 360, 840, 1},
+        {"across first, later days too", march1, march31, {{2026, 3, 7}, {2026, 3, 20}}, 1200, 600, 420, 2},
+        {"across only on a later day", march1, march31, {{2026, 3, 6}, {2026, 3, 7}}, 1200, 600, 360, 2},
+        {"none in October", october1, october31, {{2026, 10, 31}}, 1200, 600, 360, 2},
+        {"back an hour", november1, november30, {{2026, 11, 1}}, 60, 360, 360, 1},
     };
     for (const auto& c : cases) {
         Month m(kCaptains, c.start, c.end);
-        prg::Pairing p = DayTrip(8123, c.date, c.report);
+        prg::Pairing p = DayTrip(8123, c.dates.front(), c.report);
+        p.dates = c.dates;
         p.tafb = c.tafb;
-        ASSERT_TRUE(m.Load(prg::PrgFile().Add(p)));
-        EXPECT_EQ(m.P(0).DutyEndTime, c.endTime) << c.date.month << "/" << c.date.day << " " << c.report;
-        EXPECT_EQ(m.P(0).LengthDays, c.length) << c.date.month << "/" << c.date.day << " " << c.report;
+        ASSERT_TRUE(m.Load(prg::PrgFile().Add(p))) << c.what;
+        EXPECT_EQ(m.P(0).DutyEndTime, c.endTime) << c.what;
+        EXPECT_EQ(m.P(0).LengthDays, c.length) << c.what;
     }
 }
 
@@ -404,6 +444,30 @@ TEST(PairingFile, LayoverStationsFollowThePairingDays) {
     ASSERT_TRUE(m.Load(prg::PrgFile().Add(p)));
     EXPECT_EQ(m.P(0).LengthDays, 5);
     EXPECT_EQ(m.P(0).Stations, "YHZYHZYHZYQM");
+}
+
+TEST(PairingFile, ADutyDatedOutsideThePairingsThirtyOneDaysIsNotUsed) {
+    // A day trip of 3 July with a second duty record dated `day` (1 = 3 July) whose clock times
+    // show a time-zone change: used, it adds its credit, its fatigue and the longer rest.
+    struct Case {
+        int day;
+        bool used;
+    } cases[] = {{0, false}, {31, true}, {32, false}};
+    for (const auto& c : cases) {
+        Month m;
+        prg::Pairing p = DayTrip(8123, {2026, 7, 3});
+        const prg::Duty extra{
+            .day = c.day, .start = 480, .end = 900, .duty = 600, .station = "YHZ", .credit = 77};
+        p.details.insert(p.details.end(), extra);
+        ASSERT_TRUE(m.Load(prg::PrgFile().Add(p))) << c.day;
+        const TPair& q = m.P(0);
+        EXPECT_EQ(q.FatigueUnits, 2 * 60 + 360 + (c.used ? 600 : 0)) << c.day;
+        EXPECT_EQ(q.MinRestAfter, c.used ? 780 : 660) << c.day;
+        EXPECT_EQ(q.DailyCredit[30], c.used ? 77 : 0) << c.day;
+        EXPECT_EQ(q.DailyCredit[0], 330) << c.day;
+        EXPECT_NE(q.PrgText.find(prg::DutyLine(p, {2026, 7, 3}, extra)), std::string::npos)
+            << c.day << ": the record's text is kept";
+    }
 }
 
 TEST(PairingFile, PilotsGetLongerRestAfterALargeTimeZoneChange) {
