@@ -121,7 +121,8 @@ bool TPair::Validate(int daysInMonth, std::string_view stationTable, EventLog* l
             Valid = 0;
     }
 
-    UsaSegments = PairingText.find("USA SEGMENTS") != std::string::npos ? 1 : 0;
+    // The pairing-file load marks a pairing with "   USA SEGMENT "; older texts say "USA SEGMENTS".
+    UsaSegments = PairingText.find("USA SEGMENT") != std::string::npos ? 1 : 0;
     WalkDutyPeriods(*this, stationTable, log);
     return Valid != 0;
 }

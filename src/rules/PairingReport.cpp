@@ -52,7 +52,7 @@ std::vector<std::string> PairingReportLines(Schedule& s) {
     lines.insert(lines.end(), {"", "====== Pairing Warnings Report ======", ""});
     for (int i = 0; i <= last; ++i) {
         TPair& p = s.Pairings[static_cast<std::size_t>(i)];
-        if (!p.Validate(s.DaysInMonth, s.StationTable))
+        if (!p.Validate(s.DaysInMonth, s.StationTable, s.Log))
             lines.push_back(Format("Pair %04d  %s", p.PairingNumber, p.ValidationMessage));
     }
     lines.insert(lines.end(),

@@ -26,7 +26,7 @@ int ValidateAllPairings(Schedule& schedule) {
     int firstInvalid = -1;
     for (int p = 0; p <= schedule.LastPairingIndex && p < static_cast<int>(schedule.Pairings.size()); ++p) {
         TPair& pairing = schedule.Pairings[At(p)];
-        if (!pairing.Validate(schedule.DaysInMonth, schedule.StationTable) && firstInvalid < 0)
+        if (!pairing.Validate(schedule.DaysInMonth, schedule.StationTable, schedule.Log) && firstInvalid < 0)
             firstInvalid = p;
     }
     return firstInvalid;

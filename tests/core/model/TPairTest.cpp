@@ -159,9 +159,12 @@ TEST(TPairValidate, OvernightDutyAndUsaSegments) {
     p.Validate(30, "");
     EXPECT_EQ(p.OvernightDuty, 1);
 
-    p.PairingText = "Z8123 ... USA SEGMENTS 2";
-    p.Validate(30, "");
-    EXPECT_EQ(p.UsaSegments, 1);
+    for (const char* marked : {"Z8123 ... USA SEGMENTS 2", "Z8123 ...\n   USA SEGMENT "}) {
+        p.PairingText = marked; // the pairing-file load's own mark, and the older one
+        p.UsaSegments = 0;
+        p.Validate(30, "");
+        EXPECT_EQ(p.UsaSegments, 1) << marked;
+    }
     p.PairingText = "Z8123";
     p.Validate(30, "");
     EXPECT_EQ(p.UsaSegments, 0);

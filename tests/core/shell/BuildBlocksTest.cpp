@@ -1,5 +1,6 @@
 #include "shell/BuildBlocks.h"
 #include "rules/Credit.h"
+#include "rules/PairingReport.h"
 #include "shell/Commands.h"
 #include "support/LineBuilder.h"
 #include "support/TestWorkspace.h"
@@ -187,6 +188,28 @@ TEST(BuildBlocks, InvalidPairingsOfferTheEditor) {
         EXPECT_EQ(Called(t.views, "OpenPairingEditor 1"), !c.built);
         EXPECT_EQ(t.schedule().BlocksBuilt, c.built);
         EXPECT_EQ(t.log.text, c.built ? "BuildBlocksBegin\nBuildBlocksEnd\n" : "BuildBlocksBegin\n");
+    }
+}
+
+TEST(BuildBlocks, ValidationLogsShortPairingRecordsAndKeepsTheUsaMark) {
+    // A duty record too short for its duty and rest columns, and the pairing-file load's USA mark.
+    // Build Blocks and the pairing report validate alike.
+    for (const bool build : {true, false}) {
+        test::TestWorkspace t;
+        LineBuilder b(t.schedule());
+        b.AddLine();
+        PairingSpec p;
+        p.operates = {1};
+        p.text = "Z1000 YYZ-BOS\n   USA SEGMENT ";
+        const int index = b.AddPairing(p);
+        b.pairing(index).PrgText = "1Z81000\n3Z81000 short\n";
+        b.pairing(index).UsaSegments = 1;
+        if (build)
+            ASSERT_TRUE(BuildBlocks(t.ws, true));
+        else
+            PairingReportLines(t.schedule());
+        EXPECT_NE(t.log.text.find("Cannot GetInt. String too Short\n"), std::string::npos) << build;
+        EXPECT_EQ(b.pairing(index).UsaSegments, 1) << build;
     }
 }
 
