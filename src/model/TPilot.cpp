@@ -148,8 +148,8 @@ void TPilot::WriteFields(ByteWriter& w) const {
     w.Text(Qualifications);
     for (int slot = 0; slot < kBlock20Size; ++slot) w.Int(Block20(slot));
     w.Byte(BidReserveOrLoa);
-    w.Byte(CreditHours);
-    w.Byte(CreditMinutes);
+    w.Byte(static_cast<std::uint8_t>(CreditHours));
+    w.Byte(static_cast<std::uint8_t>(CreditMinutes));
     w.Int(DraftCredits);
     w.Int(ReservedAfterDraft);
     w.Int(ExtraCredits);
@@ -184,8 +184,8 @@ void TPilot::ReadFields(ByteReader& r, std::uint32_t version) {
     const int blockSize = version > 1 ? kBlock20Size : kBlock20Version1Size;
     for (int slot = 0; slot < blockSize; ++slot) SetBlock20(slot, r.Int());
     BidReserveOrLoa = r.Byte();
-    CreditHours = r.Byte();
-    CreditMinutes = r.Byte();
+    CreditHours = static_cast<std::int8_t>(r.Byte());
+    CreditMinutes = static_cast<std::int8_t>(r.Byte());
     DraftCredits = r.Int();
     ReservedAfterDraft = r.Int();
     ExtraCredits = r.Int();

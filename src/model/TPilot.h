@@ -76,8 +76,8 @@ public:
     int TrainingAtHome = 0;
     bool TrainingOutsideW = false;
     std::uint8_t BidReserveOrLoa = 0;
-    std::uint8_t CreditHours = 0;
-    std::uint8_t CreditMinutes = 0;
+    std::int8_t CreditHours = 0; // signed: a total may be negative
+    std::int8_t CreditMinutes = 0;
 
     // Working state (not stored)
     bool OnLeaveAllMonth = false;
@@ -90,7 +90,7 @@ public:
     int TimeBankCodeCredit = 0;
     int AlbCodeCredit = 0;
     // The last credit total in minutes; CreditHours and CreditMinutes keep it in the file's two
-    // bytes, which hold neither a negative total nor one of 256 hours or more.
+    // signed bytes, which cannot hold a total of 128 hours or more either way.
     int CreditTotalMinutes = 0;
     std::array<std::uint8_t, 100> CheckScratch{};
 

@@ -6,6 +6,7 @@
 #include "shell/Workspace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace tq {
@@ -17,6 +18,22 @@ std::size_t At(int index) {
 
 bool ValidLineIndex(const Schedule& schedule, int employee) {
     return employee >= 0 && employee < static_cast<int>(schedule.Employees.size());
+}
+
+// Hours and minutes of the total in the line's two signed bytes; a total beyond them is held as
+// the nearest one they can show (127:59 or -128:-59) rather than wrapped into another.
+void StoreCreditBytes(TPilot& line, int total) {
+    const int hours = total / 60;
+    if (hours > INT8_MAX) {
+        line.CreditHours = INT8_MAX;
+        line.CreditMinutes = 59;
+    } else if (hours < INT8_MIN) {
+        line.CreditHours = INT8_MIN;
+        line.CreditMinutes = -59;
+    } else {
+        line.CreditHours = static_cast<std::int8_t>(hours);
+        line.CreditMinutes = static_cast<std::int8_t>(total - 60 * hours);
+    }
 }
 } // namespace
 
@@ -50,9 +67,7 @@ int CreditTotal(Schedule& schedule, int employee, bool payView, UserInterface& u
         }
     }
     line.CreditTotalMinutes = total;
-    const int hours = total / 60;
-    line.CreditHours = static_cast<std::uint8_t>(hours);
-    line.CreditMinutes = static_cast<std::uint8_t>(total - 60 * hours);
+    StoreCreditBytes(line, total);
     return total - leave;
 }
 

@@ -10,6 +10,7 @@
 #include "support/PrgFixtures.h"
 #include "support/TestFiles.h"
 #include "support/TestWorkspace.h"
+#include "views/GridFigures.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -258,6 +259,45 @@ TEST(CliBuild, OldRulesAndPayViewAreTheCoresChecks) {
         EXPECT_EQ(payLines[e]["CreditTotal"], CreditTotal(s, static_cast<int>(e), true, here->ui()));
     }
     EXPECT_FALSE(std::filesystem::exists(m.out));
+}
+
+TEST(CliBuild, ANegativeTotalKeepsItsSignAndThePayViewLeavesTheBalance) {
+    const Month m(true);
+    {
+        // ALPHA: 5:30 of pairing credit inside her block limits, 2:00 of training only the pay
+        // view counts, which takes her over the maximum. BRAVO: 1:30 owed from last month.
+        const auto here = OpenedHere(m.file);
+        Schedule& s = here->schedule();
+        TPilot& alpha = s.Employees[0];
+        alpha.MinBlockOverride = 300;
+        alpha.MaxBlockOverride = 400;
+        alpha.TrainingAtHome = 120;
+        alpha.TrainingOutsideW = true;
+        s.Employees[1].CreditCarriedIn = -90;
+        WriteWholeFile(m.file, WriteBlockStream(s, kBlockFileVariant, {}));
+    }
+    const CliResult normal = m.Run({"build", m.file});
+    ASSERT_EQ(normal.exitCode, 0) << normal.err;
+    const CliResult pay = m.Run({"build", m.file, "--pay-view", "-o", m.out});
+    ASSERT_EQ(pay.exitCode, 0) << pay.err;
+    const json n = json::parse(normal.out), p = json::parse(pay.out);
+
+    EXPECT_EQ(n["lines"][1]["CreditTotal"], -90);
+    EXPECT_EQ(n["lines"][1]["CreditHours"], -1);
+    EXPECT_EQ(n["lines"][1]["CreditMinutes"], -30);
+    EXPECT_EQ(n["lines"][0]["CreditTotal"], 330);
+    EXPECT_EQ(p["lines"][0]["CreditTotal"], 450);
+    EXPECT_EQ(p["DailyBalance"], n["DailyBalance"]);
+    // The written file keeps the normal totals.
+    EXPECT_EQ(m.Dump(m.out)["Employees"][0]["CreditHours"], 5);
+
+    // The pay view's totals would have moved the balance: the comparison above means something.
+    const auto here = OpenedHere(m.file);
+    Schedule& s = here->schedule();
+    for (int e = 0; e < 2; ++e) CreditTotal(s, e, true, here->ui());
+    json payBalance = json::array();
+    for (const int value : ComputeDailyBalance(s)) payBalance.push_back(value);
+    EXPECT_NE(payBalance, n["DailyBalance"]);
 }
 
 TEST(CliReport, TheReportLinesInReportOrder) {

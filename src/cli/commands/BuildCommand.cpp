@@ -75,6 +75,10 @@ int RunBuild(CliContext& context, const BuildOptions& o) {
     Json messages = Json::array();
     for (const std::string& m : context.ui.shownMessages) messages.push_back(Cp1252ToUtf8(m));
     result["messages"] = std::move(messages);
+    // The pay view only shows the totals: the lines keep their normal ones, which the balance row
+    // and a written file read.
+    if (o.payView)
+        for (int e = 0; e < count; ++e) CreditTotal(schedule, e, false, context.ui);
     result["lines"] = std::move(lines);
     result["OpenTime"] = ComputeOpenTime(schedule).open;
     result["LastBlockHolder"] = schedule.LastBlockHolder;

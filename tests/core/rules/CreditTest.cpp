@@ -62,13 +62,24 @@ TEST(CreditTotal, NormalAndPayView) {
 }
 
 TEST(CreditTotal, TotalsTheFileBytesCannotHold) {
-    for (const int carried : {-90, 300 * 60 + 5}) {
+    // The bytes are signed: a negative total keeps its sign; one beyond them is held at their end.
+    struct Case {
+        int carried;
+        int hours, minutes;
+    } cases[] = {
+        {-90, -1, -30},         {-45, 0, -45},           {127 * 60 + 59, 127, 59},
+        {128 * 60, 127, 59},    {300 * 60 + 5, 127, 59}, {-128 * 60 - 59, -128, -59},
+        {-129 * 60, -128, -59},
+    };
+    for (const auto& c : cases) {
         LineBuilder b;
         const int e = b.AddLine();
-        b.line(e).CreditCarriedIn = carried;
+        b.line(e).CreditCarriedIn = c.carried;
         test::RecordingUi ui;
-        EXPECT_EQ(CreditTotal(b.schedule(), e, false, ui), carried);
-        EXPECT_EQ(StoredCreditTotal(b.line(e)), carried);
+        EXPECT_EQ(CreditTotal(b.schedule(), e, false, ui), c.carried);
+        EXPECT_EQ(StoredCreditTotal(b.line(e)), c.carried);
+        EXPECT_EQ(b.line(e).CreditHours, c.hours) << c.carried;
+        EXPECT_EQ(b.line(e).CreditMinutes, c.minutes) << c.carried;
     }
 }
 
