@@ -185,6 +185,80 @@ TEST(DutyTimeRules, SeventyHourRegimeTests) {
     }
 }
 
+TEST(DutyTimeRules, TheSwitchBackTo60HoursAfterA70HourFailure) {
+    // The 60/7 failure of 6 July switches to 70/7 as above; after five days free (7-11 July) a
+    // duty of `length` on 12 July is within 70/7's 12 hours, or fails it and switches back to
+    // 60/7 from the last of those free days.
+    for (const int length : {720, 721}) {
+        LineBuilder b;
+        const int e = b.AddLine();
+        for (int d = 0; d < 6; ++d) b.HoldDuty(e, d, 480, 480 + (d == 5 ? 601 : 600));
+        b.HoldDuty(e, 11, 480, 480 + length);
+        DutyTimeRules(b.schedule(), b.line(e), false);
+        std::vector<std::string> expected = Checks60Passed(1, 5);
+        Append(expected, {"Checking 06/07/2026 FAIL 60HR/7D", "ATTEMPT LOGIC CHANGE to 70/7 on 30/6/2026."});
+        for (int d = 1; d <= 6; ++d)
+            expected.push_back("Checking 0" + std::to_string(d) + "/07/2026 PASSED 70/7.");
+        if (length == 720) {
+            expected.push_back("Checking 12/07/2026 PASSED 70/7.");
+        } else {
+            Append(expected, {"Checking 12/07/2026 FAIL 12HR DUTY FAILED 70/7.",
+                              "ATTEMPT LOGIC CHANGE to 60/7 on 11/7/2026.",
+                              "Checking 12/07/2026 PASSED 2LNR 60/7 4SDFD"});
+        }
+        EXPECT_EQ(LogEntries(b.line(e)), expected) << length;
+        EXPECT_EQ(b.line(e).ExceptionText, "") << length;
+    }
+}
+
+TEST(DutyTimeRules, ASwitchToADayAfterTheMonthIsNextMonth) {
+    // A month of `days` days from 1 July, free like June, then six duties of 10:01 from 17 July
+    // (the previous-month window's positions run on past a short month). The sixth breaks 60
+    // hours in 7 days; the days free of duty end on 16 July, which lies after a month of 15 days.
+    struct Case {
+        int days;
+        const char* change;
+    } cases[] = {{15, "ATTEMPT LOGIC CHANGE to 70/7 Next Month."},
+                 {16, "ATTEMPT LOGIC CHANGE to 70/7 on 16/7/2026."}};
+    for (const auto& c : cases) {
+        LineBuilder b(kCaptains, Date::FromDmy(1, 7, 2026), c.days);
+        const int e = b.AddLine();
+        for (int slot = 47; slot <= 52; ++slot) b.PriorTrip(e, slot, 480, 601, 601);
+        DutyTimeRules(b.schedule(), b.line(e), false);
+        std::vector<std::string> expected;
+        for (int d = 17; d <= 21; ++d)
+            expected.push_back("Checking " + std::to_string(d) + "/07/2026 PASSED 2LNR 60/7 4SDFD");
+        Append(expected, {"Checking 22/07/2026 FAIL 60HR/7D", c.change});
+        for (int d = 17; d <= 22; ++d)
+            expected.push_back("Checking " + std::to_string(d) + "/07/2026 PASSED 70/7.");
+        EXPECT_EQ(LogEntries(b.line(e)), expected) << c.days;
+        EXPECT_EQ(b.line(e).ExceptionText, "") << c.days;
+    }
+}
+
+TEST(DutyTimeRules, AFailureAfterTheMonthIsCarriedOutInTheFailList) {
+    // Free to 25 July, then duties of 9:35 to a two-day trip from 31 July whose second day (after
+    // the month) breaks 60 hours in 7 days. 70/7 then takes over from 25 July; a first duty of
+    // more than 12 hours fails it too, and the failure stays on the day after the month.
+    for (const int first : {720, 721}) {
+        LineBuilder b;
+        const int e = b.AddLine();
+        b.HoldDuty(e, 25, 480, 480 + first);
+        for (int d = 26; d < 30; ++d) b.HoldDuty(e, d, 480, 480 + 575);
+        PairingSpec last;
+        last.report = 480;
+        last.tafb = 1440 + 100;
+        last.days = {{480, 575, 300, 300, 0}, {480, 100, 60, 60, 0}};
+        last.operates = {30};
+        b.Hold(e, b.AddPairing(last), 30);
+        DutyTimeRules(b.schedule(), b.line(e), false);
+        EXPECT_EQ(b.line(e).ExceptionText, first == 720 ? "" : " 60h/7d 2LNR Rules C/Out+") << first;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayException),
+                  first == 720 ? std::vector<int>{} : std::vector<int>{31})
+            << first;
+    }
+}
+
 TEST(DutyTimeRules, NoSwitchWithoutFiveDaysFree) {
     int e = 0;
     LineBuilder b = WorkedJune(e);
@@ -273,17 +347,18 @@ TEST(DutyTimeRules, EarlyDutyBeforeALateOneWithoutNightRest) {
     EXPECT_EQ(b.line(e).ExceptionText, " Late or Night Duty preceded by Early Duty without LNR 04+");
 }
 
-// Four night duties 20:00-03:00 from day 2: the window of circadian low is touched on days 3-6.
-// With more than three hours of layover rest before each ("key in hand") that is a warning only.
-LineBuilder FourWoclNights(int& employee, int layoverRest) {
+// Four night duties 20:00-03:00 from day `first` (2 unless given): the window of circadian low is
+// touched on the four days after it. With more than three hours of layover rest before each
+// ("key in hand") that is a warning only.
+LineBuilder FourWoclNights(int& employee, int layoverRest, int first = 2) {
     LineBuilder b;
     employee = b.AddLine();
     PairingSpec nights;
     nights.report = 1200;
     nights.tafb = 3 * 1440 + 1620 - 1200;
     for (int k = 0; k < 4; ++k) nights.days.push_back({1200, 420, 300, 300, layoverRest});
-    nights.operates = {2};
-    b.Hold(employee, b.AddPairing(nights), 2);
+    nights.operates = {first};
+    b.Hold(employee, b.AddPairing(nights), first);
     return b;
 }
 
@@ -304,6 +379,31 @@ TEST(DutyTimeRules, WoclIntrusionsWithoutKeyInHand) {
         EXPECT_EQ(b.line(e).WarningText, "") << rest;
         EXPECT_EQ(b.line(e).ExceptionText, " Key In Hand < 3 Hrs for 3-5 or > 5 WOCL Intrusions 07+") << rest;
         EXPECT_EQ(FlaggedDays(b.line(e).DayException), std::vector<int>{6}) << rest;
+    }
+}
+
+TEST(DutyTimeRules, WoclIntrusionsAfterTheMonthAreCarriedOut) {
+    // The four nights from day `first`: the fourth intrusion falls on the 31st, or after the month.
+    const std::string warning = " 3 Plus WOCL Intrusions. Check for Key In Hand > 3 Hours";
+    const std::string exception = " Key In Hand < 3 Hrs for 3-5 or > 5 WOCL Intrusions";
+    struct Case {
+        int first, layoverRest;
+        std::string warnings, exceptions;
+        std::vector<int> warned, excepted;
+    } cases[] = {
+        {26, 600, warning + " 31+", "", {30}, {}},
+        {27, 600, warning + " C/Out+", "", {31}, {}},
+        {26, 0, "", exception + " 31+", {}, {30}},
+        {27, 0, "", exception + " C/Out+", {}, {31}},
+    };
+    for (const auto& c : cases) {
+        int e = 0;
+        LineBuilder b = FourWoclNights(e, c.layoverRest, c.first);
+        DutyTimeRules(b.schedule(), b.line(e), false);
+        EXPECT_EQ(b.line(e).WarningText, c.warnings) << c.first << " " << c.layoverRest;
+        EXPECT_EQ(b.line(e).ExceptionText, c.exceptions) << c.first << " " << c.layoverRest;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayWarning), c.warned) << c.first << " " << c.layoverRest;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayException), c.excepted) << c.first << " " << c.layoverRest;
     }
 }
 

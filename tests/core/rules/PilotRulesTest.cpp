@@ -288,6 +288,66 @@ TEST(HardTimeRules, NinetyDaysNeedThePreviousHardTimeText) {
     }
 }
 
+TEST(HardTimeRules, NinetyDaysCarryOutWhenOnlyTheDayAfterTheMonthIsOver) {
+    // 590 a day for 30 days (17700), then a two-day trip from day 30: its first day makes 17700 +
+    // `first` on day 30, its second `last` more on the day after the month.
+    struct Case {
+        int first, last;
+        const char* text;
+        std::vector<int> days;
+    } cases[] = {
+        {240, 60, "", {}},
+        {240, 61, " 300+ Hours Hard in 90 on C/Out+", {31, 32, 33, 34, 35, 36}}, // over from then on
+        {301, 61, " 300+ Hours Hard in 90 on 31 C/Out+", {30, 31, 32, 33, 34, 35, 36}},
+    };
+    for (const auto& c : cases) {
+        LineBuilder b;
+        const int e = b.AddLine();
+        b.line(e).PriorHardTimeText = std::string(356, '0');
+        for (int d = 0; d < 30; ++d) b.HoldDuty(e, d, 480, 900, 590);
+        PairingSpec last;
+        last.report = 480;
+        last.tafb = 1440 + 480;
+        last.days = {{480, 600, c.first, 300, 0}, {480, 480, c.last, 300, 0}};
+        last.operates = {30};
+        b.Hold(e, b.AddPairing(last), 30);
+        RebuildDailyHard(b.schedule(), b.line(e));
+        HardTime90DayRule(b.schedule(), b.line(e));
+        EXPECT_EQ(b.line(e).ExceptionText, c.text) << c.first << "/" << c.last;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayException), c.days) << c.first << "/" << c.last;
+    }
+}
+
+TEST(TwelveHourDutyRule, TheFourthLongDutyAfterTheMonthIsCarriedOut) {
+    // Long duties 06:00-18:00 from day `first` to the day after the month (a two-day trip from
+    // day 30): the fourth in a row is marked.
+    struct Case {
+        int first;
+        int lastLength; // duty minutes of the day after the month
+        const char* text;
+        std::vector<int> days;
+    } cases[] = {
+        {29, 720, "", {}},
+        {28, 720, " 3+ 12 Hr Duty on C/O+", {31}},
+        {28, 600, " 3+ 12 Hr Duty on C/O+", {31}}, // a short duty carries the series on
+        {27, 720, " 3+ 12 Hr Duty on 31+", {30}},
+    };
+    for (const auto& c : cases) {
+        LineBuilder b;
+        const int e = b.AddLine();
+        for (int d = c.first; d < 30; ++d) b.HoldDuty(e, d, 360, 1080);
+        PairingSpec last;
+        last.report = 360;
+        last.tafb = 1440 + 360 + c.lastLength - 360;
+        last.days = {{360, 720, 300, 300, 0}, {360, c.lastLength, 300, 300, 0}};
+        last.operates = {30};
+        b.Hold(e, b.AddPairing(last), 30);
+        TwelveHourDutyRule(b.schedule(), b.line(e));
+        EXPECT_EQ(b.line(e).ExceptionText, c.text) << c.first << " " << c.lastLength;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayException), c.days) << c.first << " " << c.lastLength;
+    }
+}
+
 TEST(TwelveHourDutyRule, FourLongDutiesInARow) {
     // Long duties 06:00-18:00 each day. The fourth is marked; a short duty inside a run of three
     // carries it on, a short one earlier breaks it.
@@ -365,6 +425,46 @@ TEST(PilotConsecutiveDaysRule, RunFromThePreviousMonthNamesItsDays) {
     b.line(e).WarningText.clear();
     PilotConsecutiveDaysRule(b.schedule(), b.line(e));
     EXPECT_EQ(b.line(e).WarningText, " Con Days On <- 30 June  1+");
+}
+
+TEST(PilotConsecutiveDaysRule, TheSeventhDayAfterTheMonthIsNextMonth) {
+    // Duty days from `first`, then a four-day trip from day 28 running into the next month.
+    struct Case {
+        int first;
+        const char* text;
+        std::vector<int> days;
+    } cases[] = {
+        {25, " Con Days On NextMonth.+", {31}},
+        {24, " Con Days On 31+", {30}},
+        {26, "", {}},
+    };
+    for (const auto& c : cases) {
+        LineBuilder b;
+        const int e = b.AddLine();
+        for (int d = c.first; d < 28; ++d) b.HoldDuty(e, d, 480, 900);
+        PairingSpec trip;
+        trip.report = 480;
+        trip.tafb = 3 * 1440 + 600;
+        for (int k = 0; k < 4; ++k) trip.days.push_back({480, 600, 300, 300, 0});
+        trip.operates = {28};
+        b.Hold(e, b.AddPairing(trip), 28);
+        PilotConsecutiveDaysRule(b.schedule(), b.line(e));
+        EXPECT_EQ(b.line(e).WarningText, c.text) << c.first;
+        EXPECT_EQ(FlaggedDays(b.line(e).DayWarning), c.days) << c.first;
+    }
+}
+
+TEST(PilotConsecutiveDaysRule, AReserveRunAtTheEndOfThePreviousMonthNamesItsDay) {
+    // Five reserve days 24-28 June and work on 30 June: the warning falls on 29 June, named by
+    // its date without the arrow of the month's last day.
+    LineBuilder b;
+    const int e = b.AddLine();
+    for (int slot = 24; slot <= 28; ++slot)
+        b.line(e).PriorDay[static_cast<std::size_t>(slot)][kPriorWorked] = 2;
+    b.line(e).PriorDay[30][kPriorWorked] = 1;
+    PilotConsecutiveDaysRule(b.schedule(), b.line(e));
+    EXPECT_EQ(b.line(e).WarningText, " Con Days On 29 June +");
+    EXPECT_EQ(FlaggedDays(b.line(e).DayWarning), std::vector<int>{});
 }
 
 TEST(PilotConsecutiveDaysRule, ReserveRuns) {
