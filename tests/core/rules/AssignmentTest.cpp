@@ -210,6 +210,47 @@ TEST(AssignPair, SpringChangeShortensTheRestBefore) {
     }
 }
 
+TEST(AssignPair, ClockChangesAroundTheTrialAndBothRestsShort) {
+    // March 2026 goes forward at 02:00 on the 8th (day 7); November 2026 back at 02:00 on the 1st
+    // (day 0). The change lies between the previous duty and the trial's report (the report
+    // moves), or between the trial's report and the next duty (its release moves).
+    const Date march = Date::FromDmy(1, 3, 2026), november = Date::FromDmy(1, 11, 2026),
+               july = Date::FromDmy(1, 7, 2026);
+    struct Case {
+        const char* name;
+        Date first;
+        int previousDay, previousReport, previousRelease; // previousDay -1: none
+        int day, report, tafb;
+        int nextDay, nextStart; // a one-hour duty code; nextDay -1: none
+        int result;
+        std::string question;
+    } cases[] = {
+        // 20:00 on 7 March for 10 hours: released 07:00 on the new clock, not 06:00.
+        {"spring, after: 11:00", march, -1, 0, 0, 6, 1200, 600, 7, 1080, kAssignDone,
+         " 11:00 Crew Rest After "},
+        {"spring, after: 10:59", march, -1, 0, 0, 6, 1200, 600, 7, 1079, kAssignRefused, ""},
+        // Released 21:00 on 1 November after a 01:00 report: the next morning's report is an hour later.
+        {"autumn, before: 11:00", november, 0, 60, 1260, 1, 420, 600, -1, 0, kAssignDone,
+         " 11:00 Crew Rest Before "},
+        {"autumn, before: 10:59", november, 0, 60, 1260, 1, 419, 600, -1, 0, kAssignRefused, ""},
+        // Reporting 01:00 on 1 November for 20 hours: released at 20:00 on the new clock.
+        {"autumn, after: 11:00", november, -1, 0, 0, 0, 60, 1200, 1, 420, kAssignDone,
+         " 11:00 Crew Rest After "},
+        {"autumn, after: 10:59", november, -1, 0, 0, 0, 60, 1200, 1, 419, kAssignRefused, ""},
+        {"both short", july, 4, 600, 1200, 5, 420, 600, 6, 240, kAssignDone,
+         " 11:00 Crew Rest Before  11:00 Crew Rest After "},
+    };
+    for (const auto& c : cases) {
+        Month m(kCaptains, c.first);
+        const int e = m.b.AddLine("ANNE");
+        if (c.previousDay >= 0) m.b.HoldDuty(e, c.previousDay, c.previousReport, c.previousRelease);
+        if (c.nextDay >= 0) m.b.PlaceCode(e, c.nextDay, {.code = "SIM", .start = c.nextStart, .length = 60});
+        const int p = m.Pairing(c.report, c.tafb, {c.day});
+        EXPECT_EQ(AssignPair(m.ws(), e, p, c.day), c.result) << c.name;
+        EXPECT_EQ(m.tw.ui().Questions(), ShortRestQuestion(c.question)) << c.name;
+    }
+}
+
 TEST(AssignPair, ShortRestAnsweredNoAndLinesWithoutNumber) {
     Month m;
     const int asked = m.b.AddLine("ANNE");
@@ -273,7 +314,8 @@ TEST(RemovePair, ResultCodes) {
     const int held = m.Pairing(480, 600, {5});
     m.b.Hold(e, held, 5);
     const int open = m.Pairing(480, 600, {5, 9});
-    m.b.line(e).DayPairing[9] = open; // a slot that disagrees with its status
+    m.b.line(e).DayPairing[9] = open;  // a slot that disagrees with its status
+    m.b.line(e).DayPairing[11] = open; // a slot naming a pairing that does not operate that day
     m.b.PlaceCode(e, 7, {});
     struct Case {
         int employee, pairing, day, result;
@@ -282,6 +324,7 @@ TEST(RemovePair, ResultCodes) {
         {e, held, 7, kRemoveNothingHeld}, // a code
         {e, open, 5, kRemoveNothingHeld}, // the slot holds another pairing
         {e, open, 9, kRemoveNotHeld},
+        {e, open, 11, kRemoveNotOperating},
         {e + 1, held, 5, kRemoveEmployeeOutOfRange},
         {e, held + 9, 5, kRemovePairingOutOfRange},
     };
@@ -289,7 +332,9 @@ TEST(RemovePair, ResultCodes) {
         EXPECT_EQ(RemovePair(m.ws(), c.employee, c.pairing, c.day), c.result) << c.day;
     EXPECT_EQ(m.b.pairing(held).OperatesOn[5], kHeld);
     EXPECT_EQ(m.b.pairing(open).OperatesOn[5], kOpen);
+    EXPECT_EQ(m.b.line(e).DayPairing[11], open);
     EXPECT_TRUE(m.s().History.Empty());
+    EXPECT_EQ(m.tw.log.text, "");
 }
 
 TEST(MovePair, MovesPutsBackOrRefusesALockedDay) {

@@ -206,5 +206,47 @@ TEST(LastBlockHolder, OpenCreditReachesDownTheRoster) {
     EXPECT_FALSE(changed);
 }
 
+TEST(LastBlockHolder, TheWalkAtItsLimits) {
+    // Blocks of 4500-4800 (target 4650); `open` minutes of open credit; the lines' credit
+    // totals in roster order, kReserve for a bid-reserve line.
+    constexpr int kReserve = -1;
+    struct Case {
+        const char* what;
+        int open;
+        std::vector<int> credits;
+        int last, openLeft;
+    } cases[] = {
+        {"exactly at the maximum: nothing to open", 400, {4800, 4000}, 0, 400},
+        {"above the maximum: the surplus goes to open", 400, {4801, 4000}, 1, -99},
+        {"exactly at the minimum: nothing from open", 400, {4500, 4000}, 0, 400},
+        {"below the minimum: taken from open", 400, {4499, 4000}, 0, 249},
+        {"open exactly fills the block", 500, {4000}, 0, -150},
+        {"open a minute short: not even the first line", 499, {4000}, -1, 499},
+        // The line that stops the walk ends the run of bid-reserve lines before it: they stay above.
+        {"bid-reserve lines before the stopping line", 600, {4000, kReserve, kReserve, 4000}, 2, -50},
+        {"bid-reserve lines at the end count back", 600, {4000, kReserve}, 0, -50},
+        {"a bid-reserve line between keeps its place", 600, {kReserve, 4000, 4000}, 1, -50},
+    };
+    for (const auto& c : cases) {
+        LineBuilder b;
+        PairingSpec p;
+        p.credit = c.open;
+        p.operates = {1};
+        b.AddPairing(p);
+        for (const int credit : c.credits) {
+            const int e = b.AddLine();
+            if (credit == kReserve)
+                b.line(e).BidReserveOrLoa = 1;
+            else
+                b.line(e).CreditTotalMinutes = credit;
+        }
+        bool changed = false;
+        EXPECT_EQ(UpdateLastBlockHolder(b.schedule(), changed), c.last) << c.what;
+        EXPECT_EQ(WalkBlocks(b.schedule()).open, c.openLeft) << c.what;
+        for (int e = 0; e < b.schedule().EmployeeCount; ++e)
+            EXPECT_EQ(b.line(e).BelowLastBlockHolder, e > c.last) << c.what << " line " << e;
+    }
+}
+
 } // namespace
 } // namespace tq

@@ -112,6 +112,12 @@ TEST(WhoIsLegal, NewExceptionDaysAnywhereAreMarked) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WhoIsLegal(m.s(), c.employee, c.pairing, 27), c.result) << c.employee << " " << c.pairing;
+
+    // The dialog's legal list marks the lines whose trial adds exception days.
+    EXPECT_EQ(BuildWhoIsLegalLists(m.s(), toYtz, 27).legal,
+              (std::vector<std::string>{"001 Exception-> NOTZ", "002 HARD", "003 CLEAN"}));
+    EXPECT_EQ(BuildWhoIsLegalLists(m.s(), longHard, 27).legal,
+              (std::vector<std::string>{"001 NOTZ", "002 Exception-> HARD", "003 CLEAN"}));
 }
 
 TEST(WhoIsLegal, ChangesNothingButTheScratchLineWhichItClears) {
