@@ -77,7 +77,7 @@ std::string LineText(const Schedule& s, const TPair& pairing, int index, int day
 
 // Two-captain copies and extra flight-attendant seats: the copies of the pairing on that day
 // select the line; a held copy's holder is remembered in the line and loses the seat.
-void TakeOffCopies(Schedule& s, CrewComplementLine& line) {
+void TakeOffCopies(Schedule& s, CrewComplementLine& line, CrewComplementTaken& taken) {
     const int number = s.Pairings[At(line.pairing)].PairingNumber;
     for (int c = LastLoaded(s) + 1; c <= LastPairing(s); ++c) {
         const TPair& copy = s.Pairings[At(c)];
@@ -92,6 +92,7 @@ void TakeOffCopies(Schedule& s, CrewComplementLine& line) {
                 line.holder = e;
                 line.text += Format("%03d", e);
             }
+            taken.slots.push_back({e, line.day, slot});
             slot = kNoPairing;
         }
     }
@@ -99,30 +100,73 @@ void TakeOffCopies(Schedule& s, CrewComplementLine& line) {
 
 // First officers: a captain-pairings line holding the pairing that day selects the line and
 // gives the pairing back to open.
-void TakeOffCaptainPairingsLines(Schedule& s, CrewComplementLine& line) {
+// True for each captain-pairings line that held the pairing on the day (and gave it up).
+bool TakeOffCaptainPairingsLines(Schedule& s, int pairing, int day, CrewComplementTaken* taken) {
+    bool held = false;
     for (int e = 0; e < Lines(s); ++e) {
         TPilot& holder = s.Employees[At(e)];
-        if (holder.EmployeeNumber != -1 || holder.DayPairing[At(line.day)] != line.pairing) continue;
-        line.selected = true;
-        holder.DayPairing[At(line.day)] = kNoPairing;
-        s.Pairings[At(line.pairing)].OperatesOn[At(line.day)] = kOpen;
+        if (holder.EmployeeNumber != -1 || holder.DayPairing[At(day)] != pairing) continue;
+        held = true;
+        if (taken) taken->slots.push_back({e, day, pairing});
+        holder.DayPairing[At(day)] = kNoPairing;
+        s.Pairings[At(pairing)].OperatesOn[At(day)] = kOpen;
     }
+    return held;
 }
 
-void DropCopies(Schedule& s) {
+void DropCopies(Schedule& s, CrewComplementTaken& taken) {
     const int lastLoaded = LastLoaded(s);
-    for (int c = lastLoaded + 1; c <= LastPairing(s); ++c) s.Pairings[At(c)].Reset();
+    for (int c = lastLoaded + 1; c <= LastPairing(s); ++c) {
+        taken.copies.push_back(s.Pairings[At(c)]);
+        s.Pairings[At(c)].Reset();
+    }
     // No slot may keep naming a copy that is gone.
     for (int e = 0; e < Lines(s); ++e)
-        for (int& slot : s.Employees[At(e)].DayPairing)
-            if (slot > lastLoaded) slot = kNoPairing;
+        for (int d = 0; d < kLineDays; ++d) {
+            int& slot = s.Employees[At(e)].DayPairing[At(d)];
+            if (slot <= lastLoaded) continue;
+            taken.slots.push_back({e, d, slot});
+            slot = kNoPairing;
+        }
     s.LastPairingIndex = lastLoaded;
 }
 
-void DropCaptainPairingsLines(Schedule& s) {
-    while (s.EmployeeCount > 0 && s.EmployeeCount <= kMaxEmployees &&
-           s.Employees[At(s.EmployeeCount - 1)].EmployeeNumber == -1)
-        s.Employees[At(--s.EmployeeCount)].Reset();
+bool HoldsNothing(const TPilot& line) {
+    return std::all_of(line.DayPairing.begin(), line.DayPairing.end(),
+                       [](int slot) { return slot == kNoPairing; });
+}
+
+// Drops the captain-pairings lines at the end of the roster (those holding nothing when
+// `onlyEmpty`); each dropped line is kept in `taken` when given.
+void DropCaptainPairingsLines(Schedule& s, CrewComplementTaken* taken, bool onlyEmpty) {
+    while (s.EmployeeCount > 0 && s.EmployeeCount <= kMaxEmployees) {
+        TPilot& last = s.Employees[At(s.EmployeeCount - 1)];
+        if (last.EmployeeNumber != -1 || (onlyEmpty && !HoldsNothing(last))) break;
+        if (taken) taken->lines.push_back(last);
+        last.Reset();
+        --s.EmployeeCount;
+    }
+}
+
+// Puts back what opening the dialog took off the schedule, in the reverse order.
+void PutBack(Schedule& s, const CrewComplementTaken& taken) {
+    for (std::size_t i = 0; i < taken.lines.size(); ++i) {
+        const int e = taken.employeeCount - 1 - static_cast<int>(i);
+        if (e >= 0 && e < kMaxEmployees) s.Employees[At(e)] = taken.lines[i];
+    }
+    if (!taken.lines.empty()) s.EmployeeCount = taken.employeeCount;
+    for (int c = 0; c < static_cast<int>(taken.copies.size()); ++c) {
+        const int index = LastLoaded(s) + 1 + c;
+        if (index < kPairingSlots) s.Pairings[At(index)] = taken.copies[At(c)];
+    }
+    if (!taken.copies.empty()) s.LastPairingIndex = taken.lastPairingIndex;
+    for (auto slot = taken.slots.rbegin(); slot != taken.slots.rend(); ++slot)
+        s.Employees[At(slot->employee)].DayPairing[At(slot->day)] = slot->pairing;
+    for (const auto& marks : taken.pairings) {
+        TPair& p = s.Pairings[At(marks.index)];
+        p.PairingText = marks.text;
+        p.OperatesOn = marks.statuses;
+    }
 }
 
 // First officers: the pairing day goes to the first captain-pairings line that accepts it, or
@@ -196,6 +240,13 @@ CrewComplementList OpenCrewComplement(Schedule& s) {
     list.title = cabin ? "Change FA Crew Required for Pairings" : "Change Crew Required for Pairings";
     list.note = cabin ? "Select All PU Pairings that have an additional Flight Attendant"
                       : "Select All Pairings that have 2 Captains";
+    CrewComplementTaken& taken = list.taken;
+    taken.lastPairingIndex = s.LastPairingIndex;
+    taken.employeeCount = s.EmployeeCount;
+    for (int p = 0; p <= LastLoaded(s); ++p) {
+        const TPair& pairing = s.Pairings[At(p)];
+        taken.pairings.push_back({p, pairing.PairingText, pairing.OperatesOn});
+    }
     for (int p = 0; p <= LastLoaded(s); ++p) CutRemark(s.Pairings[At(p)].PairingText, RemarkOf(s));
     for (int p = 0; p <= LastLoaded(s); ++p) {
         TPair& pairing = s.Pairings[At(p)];
@@ -209,29 +260,60 @@ CrewComplementList OpenCrewComplement(Schedule& s) {
             line.day = d;
             line.text = LineText(s, pairing, p, d);
             if (s.CrewType == kFirstOfficers)
-                TakeOffCaptainPairingsLines(s, line);
+                line.selected = TakeOffCaptainPairingsLines(s, p, d, &taken);
             else
-                TakeOffCopies(s, line);
+                TakeOffCopies(s, line, taken);
+            line.openedSelected = line.selected;
+            line.openedHolder = line.holder;
             list.lines.push_back(std::move(line));
         }
     }
     if (s.CrewType == kFirstOfficers)
-        DropCaptainPairingsLines(s);
+        DropCaptainPairingsLines(s, &taken, false);
     else
-        DropCopies(s);
+        DropCopies(s, taken);
+    // Only what opening changed needs putting back.
+    std::erase_if(taken.pairings, [&s](const CrewComplementTaken::PairingMarks& marks) {
+        const TPair& p = s.Pairings[At(marks.index)];
+        return p.PairingText == marks.text && p.OperatesOn == marks.statuses;
+    });
     return list;
 }
 
 void ApplyCrewComplement(Workspace& ws, const CrewComplementList& list) {
     Schedule& s = ws.schedule;
-    for (const CrewComplementLine& line : list.lines) {
-        if (!line.selected || !ValidLine(s, line)) continue;
-        if (s.CrewType == kFirstOfficers)
-            ParkOnCaptainPairingsLine(ws, line.pairing, line.day);
-        else
-            AddCopy(s, line);
+    const bool changed = std::any_of(list.lines.begin(), list.lines.end(),
+                                     [](const CrewComplementLine& line) { return line.Changed(); });
+    if (!changed) {
+        PutBack(s, list.taken);
+        return;
     }
-    if (s.CrewType != kFirstOfficers) MarkLoadedPairings(s);
+    if (s.CrewType == kFirstOfficers) {
+        // The lines kept as they were stay on their captain-pairings lines: no new assignment.
+        PutBack(s, list.taken);
+        for (const CrewComplementLine& line : list.lines) {
+            if (!line.Changed() || !ValidLine(s, line)) continue;
+            if (line.selected) {
+                ParkOnCaptainPairingsLine(ws, line.pairing, line.day);
+            } else if (line.openedSelected) {
+                TakeOffCaptainPairingsLines(s, line.pairing, line.day, nullptr);
+            }
+        }
+        // The remarks of the pairings that changed name their selected days in list order.
+        for (const CrewComplementLine& changedLine : list.lines) {
+            if (!changedLine.Changed() || !ValidLine(s, changedLine)) continue;
+            std::string& text = s.Pairings[At(changedLine.pairing)].PairingText;
+            CutRemark(text, kTwoCaptainsRemark);
+            for (const CrewComplementLine& line : list.lines)
+                if (line.pairing == changedLine.pairing && line.selected && ValidLine(s, line))
+                    AddRemark(s, text, kTwoCaptainsRemark, line.day);
+        }
+        DropCaptainPairingsLines(s, nullptr, true);
+    } else {
+        for (const CrewComplementLine& line : list.lines)
+            if (line.selected && ValidLine(s, line)) AddCopy(s, line);
+        MarkLoadedPairings(s);
+    }
     s.Modified = true;
 }
 

@@ -17,6 +17,30 @@ struct CrewComplementLine {
     int day = -1;
     int holder = -1;
     bool selected = false;
+    // The selection and holder the dialog opened with.
+    bool openedSelected = false;
+    int openedHolder = -1;
+
+    bool Changed() const { return selected != openedSelected || holder != openedHolder; }
+};
+
+// What opening the dialog took off the schedule, to put it back exactly where Done changes
+// nothing (or, in a first officers' file, where a line's selection did not change).
+struct CrewComplementTaken {
+    struct PairingMarks {
+        int index = -1;
+        std::string text;
+        DayInts statuses{};
+    };
+    struct Slot {
+        int employee = -1, day = -1, pairing = kNoPairing;
+    };
+    std::vector<PairingMarks> pairings; // loaded pairings whose remark or statuses opening changed
+    std::vector<TPair> copies;          // the copies after the loaded pairings
+    int lastPairingIndex = -1;
+    std::vector<Slot> slots;   // day slots cleared, in the order they were cleared
+    std::vector<TPilot> lines; // captain-pairings lines dropped from the end, last first
+    int employeeCount = 0;
 };
 
 // The dialog's title, note and list: every operating day of each loaded pairing (in a flight
@@ -26,6 +50,7 @@ struct CrewComplementList {
     std::string title;
     std::string note;
     std::vector<CrewComplementLine> lines;
+    CrewComplementTaken taken;
 };
 
 inline constexpr const char* kTwoCaptainsRemark = " TWO CAPTS ON";
@@ -37,9 +62,13 @@ inline constexpr const char* kExtraAttendantRemark = " EXTRA FA ON";
 // the lines. Done must follow, or the marks are lost.
 CrewComplementList OpenCrewComplement(Schedule& schedule);
 
-// "Done": puts the selected marks back: copies with their holders and the negative statuses, or
-// the pairings parked on captain-pairings lines through AssignPair; the remarks in the pairing
-// texts.
+// "Done". When no line's selection (or holder) changed, the schedule is put back exactly as it
+// was before opening: nothing is marked modified, assigned or logged. Otherwise, in a captains'
+// or flight attendants' file, the selected marks are put back: copies with their holders and the
+// negative statuses, and the remarks in the pairing texts. In a first officers' file only the
+// lines whose selection changed act: a newly selected pairing day is parked on a captain-pairings
+// line through AssignPair, a deselected one is taken off its line and open again; the remarks of
+// those pairings are written again and captain-pairings lines left empty at the end are dropped.
 void ApplyCrewComplement(Workspace& ws, const CrewComplementList& list);
 
 // The command: leaves building mode, opens the dialog (the scheduler's choice is `choose`, by

@@ -87,7 +87,7 @@ TEST(CrewComplement, CaptainsCopiesWithTheirHoldersRoundTrip) {
 
     ApplyCrewComplement(m.tw.ws, list);
     EXPECT_EQ(m.State(), before);
-    EXPECT_TRUE(m.s().Modified);
+    EXPECT_FALSE(m.s().Modified) << "nothing changed";
 
     // A new mark: a copy open on that day, the loaded pairing marked, the remark on both.
     list = OpenCrewComplement(m.s());
@@ -155,6 +155,75 @@ TEST(CrewComplement, FlightAttendantsMarkOnlyPurserPairings) {
     EXPECT_EQ(m.b.line(gail).DayPairing[2], copy);
     EXPECT_EQ(m.b.pairing(pu).OperatesOn[2], -kOpen);
     EXPECT_EQ(m.b.pairing(pu).PairingText, " EXTRA FA ON 3");
+}
+
+TEST(CrewComplement, DoneWithoutChangeLeavesEverythingAsItWas) {
+    // Each crew type with two marked days of two pairings on 4 July (they overlap, so a first
+    // officers' file needs two captain-pairings lines), the first copy held by BERT.
+    for (const std::uint8_t crew : {kCaptains, kFirstOfficers, kCabinCrew}) {
+        Month m(crew);
+        const std::string position = crew == kCabinCrew ? "PU" : "CA";
+        const int p = m.Pairing(1234, {3, 5}, "NOTES", 480, position);
+        const int q = m.Pairing(1500, {3}, "", 600, position);
+        m.b.AddLine("ANNE");
+        const int bert = m.b.AddLine("BERT");
+        ChangeCrewComplement(m.tw.ws, [&](CrewComplementList& list) {
+            for (auto& line : list.lines) {
+                line.selected = line.day == 3;
+                if (line.pairing == p && crew != kFirstOfficers) line.holder = bert;
+            }
+        });
+        ASSERT_EQ(m.s().EmployeeCount, crew == kFirstOfficers ? 4 : 2) << int(crew);
+        ASSERT_EQ(m.s().LastPairingIndex, crew == kFirstOfficers ? q : q + 2) << int(crew);
+        m.s().Modified = false;
+        m.tw.log.text.clear();
+        const std::string marked = m.State();
+        const std::string history = m.s().History.ToText();
+
+        // The dialog opened and closed again, then the whole command.
+        ApplyCrewComplement(m.tw.ws, OpenCrewComplement(m.s()));
+        EXPECT_EQ(m.State(), marked) << int(crew);
+        EXPECT_EQ(m.tw.log.text, "") << int(crew);
+        ChangeCrewComplement(m.tw.ws, [](CrewComplementList&) {});
+        EXPECT_EQ(m.State(), marked) << int(crew);
+        EXPECT_FALSE(m.s().Modified) << int(crew);
+        EXPECT_EQ(m.s().History.ToText(), history) << int(crew);
+        EXPECT_EQ(m.tw.log.text.find("AssignPair"), std::string::npos) << int(crew);
+    }
+}
+
+TEST(CrewComplement, FirstOfficersChangeOnlyTheLinesWhoseSelectionChanged) {
+    Month m(kFirstOfficers);
+    const int early = m.Pairing(1100, {6}, "", 480);
+    const int late = m.Pairing(1200, {6}, "", 600); // overlaps the first
+    const int third = m.Pairing(1300, {8}, "", 480);
+    m.b.AddLine("FRED");
+    CrewComplementList list = OpenCrewComplement(m.s());
+    ASSERT_EQ(list.lines.size(), 3u);
+    list.lines[0].selected = list.lines[1].selected = true;
+    ApplyCrewComplement(m.tw.ws, list);
+    ASSERT_EQ(m.s().EmployeeCount, 3);
+    ASSERT_EQ(m.s().History.Size(), 2u);
+    m.tw.log.text.clear();
+
+    // 1200 is no longer marked, 1300 is: 1100 stays where it is, 1300 joins it on the first
+    // captain-pairings line, and the second one, left empty, goes.
+    list = OpenCrewComplement(m.s());
+    list.lines[1].selected = false;
+    list.lines[2].selected = true;
+    ApplyCrewComplement(m.tw.ws, list);
+    EXPECT_EQ(m.s().EmployeeCount, 2);
+    EXPECT_EQ(m.b.line(1).DayPairing[6], early);
+    EXPECT_EQ(m.b.line(1).DayPairing[8], third);
+    EXPECT_EQ(m.b.pairing(early).OperatesOn[6], -kHeld);
+    EXPECT_EQ(m.b.pairing(late).OperatesOn[6], kOpen);
+    EXPECT_EQ(m.b.pairing(third).OperatesOn[8], -kHeld);
+    EXPECT_EQ(m.b.pairing(early).PairingText, " TWO CAPTS ON 7");
+    EXPECT_EQ(m.b.pairing(late).PairingText, "");
+    EXPECT_EQ(m.b.pairing(third).PairingText, " TWO CAPTS ON 9");
+    EXPECT_EQ(m.s().History.Size(), 3u) << "one assignment: 1300's";
+    EXPECT_EQ(m.tw.log.text, "AssignPair 1300 to CAPT PAIRINGS on 9\n");
+    EXPECT_TRUE(m.s().Modified);
 }
 
 TEST(FlagTwoCaptPairs, NegativeStatusesAfterTheFileIsRead) {
