@@ -35,30 +35,30 @@ bool MonthDay(const Schedule& s, int day) {
     return day >= 0 && day < s.DaysInMonth && day < kMaxMonthDays;
 }
 
-std::string RestText(int minutes, const char* what) {
-    return Format(" %d:%02d Crew Rest %s ", minutes / 60, minutes % 60, what);
+std::string RestText(long long minutes, const char* what) {
+    return Format(" %lld:%02lld Crew Rest %s ", minutes / 60, minutes % 60, what);
 }
 
 // The previous duty's start S and release P before `day`, and whether a short rest before is
 // worth a question (not after a day off).
 struct PreviousDuty {
-    int start = 0;
-    int release = 0;
+    long long start = 0;
+    long long release = 0;
     bool warn = true;
 };
 
 PreviousDuty FindPreviousDuty(const Schedule& s, const TPilot& line, int day, const RestLimits& limits) {
     PreviousDuty prev;
-    prev.release = line.LegalCheckIn - limits.defaultRest;
+    prev.release = static_cast<long long>(line.LegalCheckIn) - limits.defaultRest;
     for (int d = day - 1; d >= 0; --d) {
         const LineDay slot = ReadLineDay(s, line, d);
         if (slot.IsPairing()) {
-            prev.start = d * kMinutesPerDay + slot.pairing->DutyStartTime;
+            prev.start = static_cast<long long>(d) * kMinutesPerDay + slot.pairing->DutyStartTime;
             prev.release = prev.start + slot.pairing->Tafb;
             return prev;
         }
         if (slot.IsCode()) {
-            prev.start = d * kMinutesPerDay + slot.start;
+            prev.start = static_cast<long long>(d) * kMinutesPerDay + slot.start;
             prev.release = slot.duty ? prev.start + slot.length : prev.start;
             prev.warn = slot.duty;
             return prev;
@@ -70,12 +70,13 @@ PreviousDuty FindPreviousDuty(const Schedule& s, const TPilot& line, int day, co
 
 // The next report after `day`, up to the end of the line's slots; a code without duty counts
 // as a report one default rest after its start.
-int FindNextReport(const Schedule& s, const TPilot& line, int day, const RestLimits& limits) {
+long long FindNextReport(const Schedule& s, const TPilot& line, int day, const RestLimits& limits) {
     const int end = std::min(s.DaysInMonth + kPriorWindowOffset, kLineDays);
     for (int d = day + 1; d < end; ++d) {
         const LineDay slot = ReadLineDay(s, line, d);
-        if (slot.IsPairing()) return d * kMinutesPerDay + slot.pairing->DutyStartTime;
-        if (slot.IsCode()) return d * kMinutesPerDay + slot.start + (slot.duty ? 0 : limits.defaultRest);
+        const long long dayStart = static_cast<long long>(d) * kMinutesPerDay;
+        if (slot.IsPairing()) return dayStart + slot.pairing->DutyStartTime;
+        if (slot.IsCode()) return dayStart + slot.start + (slot.duty ? 0 : limits.defaultRest);
     }
     return kNoNextDuty;
 }
@@ -158,9 +159,9 @@ int AssignPair(Workspace& ws, int employee, int pairing, int day) {
 
     const RestLimits limits = RestLimitsOf(s);
     const PreviousDuty prev = FindPreviousDuty(s, line, day, limits);
-    const int next = FindNextReport(s, line, day, limits);
-    int report = day * kMinutesPerDay + p.DutyStartTime;
-    int release = report + p.Tafb;
+    const long long next = FindNextReport(s, line, day, limits);
+    long long report = static_cast<long long>(day) * kMinutesPerDay + p.DutyStartTime;
+    long long release = report + p.Tafb;
     if (s.DstShift != 0) {
         if (prev.start < s.DstChangeTime && s.DstChangeTime <= report)
             report -= s.DstShift;

@@ -28,12 +28,12 @@ void CabinRestRule(const Schedule& schedule, TPilot& line) {
     // nothing credited on day 0, was an overnight duty.
     bool overnightBefore = line.PriorDay[30][kPriorStart] > 1080 && line.PriorDay[30][kPriorTafb] > 480 &&
                            line.PriorDay[31][kPriorCredit] == 0;
-    int earliest = line.LegalCheckIn;
-    int report = 0;
+    long long earliest = line.LegalCheckIn;
+    long long report = 0;
     const int lastDay = std::min(schedule.DaysInMonth + 30, kLineDays - 1);
     for (int d = 0; d <= lastDay; ++d) {
         const LineDay day = ReadLineDay(schedule, line, d);
-        const int base = d * kMinutesPerDay;
+        const long long base = static_cast<long long>(d) * kMinutesPerDay;
         if (day.IsPairing()) {
             const TPair& p = *day.pairing;
             report = AdjustReportForDst(schedule, report, base + p.DutyStartTime);
@@ -45,17 +45,17 @@ void CabinRestRule(const Schedule& schedule, TPilot& line) {
                 overnightBefore = false;
             }
             if (report < earliest) exceptions.Mark(d);
-            earliest = base + p.DutyStartTime + p.Tafb + kCabinRest;
+            earliest = base + p.DutyStartTime + static_cast<long long>(p.Tafb) + kCabinRest;
         } else if (day.IsDutyCode()) {
             report = AdjustReportForDst(schedule, report, base + day.start);
             overnightBefore = false;
             if (report < earliest && !day.reserve) exceptions.Mark(d);
-            earliest = base + day.start + day.length + kCabinRest;
+            earliest = base + day.start + static_cast<long long>(day.length) + kCabinRest;
         } else if (day.IsCode()) {
             report = base + day.start + kCabinRest;
             overnightBefore = false;
             if (report < earliest && !day.reserve) exceptions.Mark(d);
-            earliest = base + day.start + day.length;
+            earliest = base + day.start + static_cast<long long>(day.length);
         }
     }
     FlagDays(line.DayException, exceptions);
@@ -151,7 +151,7 @@ void RbGroupingRule(const Schedule& schedule, TPilot& line) {
             for (int k = 0; k < days && t + k < kTimelineDays; ++k) worked[At(t + k)] = 1;
         } else if (day.IsDutyCode()) {
             worked[At(t)] = 1;
-            if (day.start + day.length > 1560) worked[At(t + 1)] = 1;
+            if (static_cast<long long>(day.start) + day.length > 1560) worked[At(t + 1)] = 1;
         }
     }
     for (int t = 0; t < kPriorWindowOffset; ++t) {

@@ -3,6 +3,7 @@
 #include "platform/UserInterface.h"
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
+#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
@@ -40,11 +41,10 @@ void StoreCreditBytes(TPilot& line, int total) {
 int CreditTotal(Schedule& schedule, int employee, bool payView, UserInterface& ui) {
     if (!ValidLineIndex(schedule, employee)) return 0;
     TPilot& line = schedule.Employees[At(employee)];
-    int total = line.CreditCarriedIn + line.DraftCredits + line.ExtraCredits + line.TimeBank;
+    long long total =
+        static_cast<long long>(line.CreditCarriedIn) + line.DraftCredits + line.ExtraCredits + line.TimeBank;
     if (payView || !line.TrainingOutsideW) total += line.TrainingAtHome;
-    line.TimeBankCodeCredit = 0;
-    line.AlbCodeCredit = 0;
-    int leave = 0;
+    long long timeBankCodes = 0, albCodes = 0, leave = 0;
     for (int d = 0; d < schedule.DaysInMonth && d < kLineDays; ++d) {
         const int slot = line.DayPairing[At(d)];
         if (slot >= 0 && !schedule.ValidPairingIndex(slot)) {
@@ -61,14 +61,16 @@ int CreditTotal(Schedule& schedule, int employee, bool payView, UserInterface& u
             if (code == "LOA" || code == "MED" || code == "MAT")
                 leave += day.credit;
             else if (code == "TBB")
-                line.TimeBankCodeCredit += day.credit;
+                timeBankCodes += day.credit;
             else if (code == "ALB")
-                line.AlbCodeCredit += day.credit;
+                albCodes += day.credit;
         }
     }
-    line.CreditTotalMinutes = total;
-    StoreCreditBytes(line, total);
-    return total - leave;
+    line.TimeBankCodeCredit = ClampToInt(timeBankCodes);
+    line.AlbCodeCredit = ClampToInt(albCodes);
+    line.CreditTotalMinutes = ClampToInt(total);
+    StoreCreditBytes(line, line.CreditTotalMinutes);
+    return ClampToInt(total - leave);
 }
 
 int CreditTotal(Workspace& workspace, int employee, bool payView) {
@@ -79,13 +81,13 @@ int CreditTotal(Workspace& workspace, int employee, bool payView) {
 }
 
 int TimeBankTotal(const Schedule& schedule) {
-    int total = 0;
+    long long total = 0;
     const int lines = std::min(schedule.EmployeeCount, static_cast<int>(schedule.Employees.size()));
     for (int e = 0; e < lines; ++e) {
         const TPilot& line = schedule.Employees[At(e)];
-        total += line.TimeBank + line.TimeBankCodeCredit;
+        total += static_cast<long long>(line.TimeBank) + line.TimeBankCodeCredit;
     }
-    return total;
+    return ClampToInt(total);
 }
 
 std::string TimeBankText(int total) {
@@ -111,11 +113,11 @@ int DaysOffCount(const Schedule& schedule, int employee) {
         const LineDay day = ReadLineDay(schedule, line, d);
         if (day.IsPairing()) {
             const TPair& p = *day.pairing;
-            const int n = (p.DutyStartTime + p.Tafb - 120) / kMinutesPerDay + 1;
+            const long long n = (static_cast<long long>(p.DutyStartTime) + p.Tafb - 120) / kMinutesPerDay + 1;
             for (int k = 0; k < n && d + k < kLineDays; ++k) worked[At(d + k)] = 1;
         } else if (day.IsDutyCode()) {
             worked[At(d)] = 1;
-            const int more = (day.start + day.length - 121) / kMinutesPerDay;
+            const long long more = (static_cast<long long>(day.start) + day.length - 121) / kMinutesPerDay;
             for (int k = 1; k <= more && d + k < kLineDays; ++k) worked[At(d + k)] = 1;
         } else if (day.IsCode()) {
             const std::string& code = line.DayCode[At(d)];

@@ -3,6 +3,7 @@
 #include "rules/Credit.h"
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
+#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::size_t At(int index) {
 } // namespace
 
 OpenTimeFigures ComputeOpenTime(const Schedule& schedule) {
-    OpenTimeFigures figures;
+    long long total = 0, open = 0;
     const int days = std::clamp(schedule.DaysInMonth, 0, kMaxMonthDays);
     const int last = std::min(schedule.LastPairingIndex, static_cast<int>(schedule.Pairings.size()) - 1);
     for (int p = 0; p <= last; ++p) {
@@ -24,12 +25,11 @@ OpenTimeFigures ComputeOpenTime(const Schedule& schedule) {
         for (int d = 0; d < days; ++d) {
             const int status = pairing.OperatesOn[At(d)];
             if (status == 0) continue;
-            figures.total += pairing.TotalCredit;
-            if (status == 1 || status == -1)
-                figures.open += CreditInsideMonth(pairing, d, schedule.DaysInMonth);
+            total += pairing.TotalCredit;
+            if (status == 1 || status == -1) open += CreditInsideMonth(pairing, d, schedule.DaysInMonth);
         }
     }
-    return figures;
+    return {ClampToInt(total), ClampToInt(open)};
 }
 
 int OpenTime(Workspace& workspace) {
@@ -48,14 +48,15 @@ int BlockMinimum(const Schedule& schedule, const TPilot& line) {
 
 int BlockTarget(const Schedule& schedule, const TPilot& line) {
     if (line.MaxBlockOverride > 0 || line.MinBlockOverride > 0)
-        return (BlockMaximum(schedule, line) + BlockMinimum(schedule, line)) / 2;
+        return static_cast<int>(
+            (static_cast<long long>(BlockMaximum(schedule, line)) + BlockMinimum(schedule, line)) / 2);
     return schedule.AvgBlockCredit;
 }
 
 BlockWalk WalkBlocks(const Schedule& schedule) {
     BlockWalk walk;
     const int lines = std::min(schedule.EmployeeCount, static_cast<int>(schedule.Employees.size()));
-    walk.open = ComputeOpenTime(schedule).open;
+    long long open = ComputeOpenTime(schedule).open;
     walk.stop = std::max(lines, 0);
     for (int e = 0; e < lines; ++e) {
         const TPilot& line = schedule.Employees[At(e)];
@@ -64,19 +65,20 @@ BlockWalk WalkBlocks(const Schedule& schedule) {
             continue;
         }
         walk.reserveRun = 0;
-        const int credit = StoredCreditTotal(line);
+        const long long credit = StoredCreditTotal(line);
         const int maximum = BlockMaximum(schedule, line), minimum = BlockMinimum(schedule, line);
         if (credit > maximum) {
-            walk.open += credit - BlockTarget(schedule, line);
+            open += credit - BlockTarget(schedule, line);
         } else if (credit < minimum) {
             // The open credit no longer fills this line's block.
-            if (walk.open < minimum - credit) {
+            if (open < minimum - credit) {
                 walk.stop = e;
                 break;
             }
-            walk.open += credit - BlockTarget(schedule, line);
+            open += credit - BlockTarget(schedule, line);
         }
     }
+    walk.open = ClampToInt(open);
     return walk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/LineDays.h"
 #include "rules/RuleText.h"
+#include "rules/Saturating.h"
 
 #include <algorithm>
 #include <climits>
@@ -77,20 +78,23 @@ void FillDates(const Schedule& schedule, Timeline& tl) {
 
 // A duty from start s lasting l goes on its calendar day, split at midnight; reserve counts a third.
 void AddDailyDuty(Timeline& tl, int t, int start, int length, bool reserve) {
-    auto part = [reserve](int minutes) { return reserve ? minutes / 3 : minutes; };
+    auto add = [&tl, reserve](int u, long long minutes) {
+        tl.daily[At(u)] = AddSaturated(tl.daily[At(u)], reserve ? minutes / 3 : minutes);
+    };
     if (t < 0 || t >= kT) return;
-    if (start + length <= kDay) {
-        tl.daily[At(t)] += part(length);
+    const long long end = static_cast<long long>(start) + length;
+    if (end <= kDay) {
+        add(t, length);
     } else {
-        tl.daily[At(t)] += part(kDay - start);
-        if (t + 1 < kT) tl.daily[At(t + 1)] += part(start + length - kDay);
+        add(t, kDay - static_cast<long long>(start));
+        if (t + 1 < kT) add(t + 1, end - kDay);
     }
 }
 
 // Calendar days a duty touches from its own day on.
 int LastDayTouched(int t, int start, int length) {
-    const int end = start + length;
-    return t + (end > 0 ? (end - 1) / kDay : 0);
+    const long long end = static_cast<long long>(start) + length;
+    return ClampToInt(t + (end > 0 ? (end - 1) / kDay : 0));
 }
 
 // Minutes of duty of duty day k in the previous version: from the pairing's header record.
@@ -105,20 +109,20 @@ int PreviousVersionDutyMinutes(const TPair& pairing, int k) {
     return minutes;
 }
 
-void PlacePreviousMonth(const Schedule& schedule, const TPilot& line, Timeline& tl, int changeMinute) {
+void PlacePreviousMonth(const Schedule& schedule, const TPilot& line, Timeline& tl, long long changeMinute) {
     for (int t = 0; t <= 59; ++t) {
         const auto& prior = line.PriorDay[At(t)];
         if (prior[kPriorTafb] > 0) {
             const int start = prior[kPriorStart], span = prior[kPriorTafb];
             tl.trip[At(t)] = {start, span};
-            int end = start + span;
-            const int absoluteStart = t * kDay + start;
+            long long end = static_cast<long long>(start) + span;
+            const long long absoluteStart = static_cast<long long>(t) * kDay + start;
             if (schedule.DstShift != 0 && absoluteStart < changeMinute &&
                 changeMinute <= absoluteStart + span)
                 end += schedule.DstShift;
             // A calendar day more for each day (or part of one) the trip runs past its first
             // midnight, as the month's pairings count their days.
-            const int days = 1 + (end > kDay ? (end - kDay + kDay - 1) / kDay : 0);
+            const long long days = 1 + (end > kDay ? (end - kDay + kDay - 1) / kDay : 0);
             for (int k = 0; k < days && t + k <= 60; ++k) {
                 const auto& dayOfTrip = line.PriorDay[At(t + k)];
                 tl.onDuty[At(t + k)] = 1;
@@ -163,7 +167,7 @@ void PlaceMonth(const Schedule& schedule, const TPilot& line, Timeline& tl, bool
                 if (previousVersion) {
                     const int minutes = PreviousVersionDutyMinutes(p, k);
                     tl.duty[At(u)] = {p.DailyStartTime[At(k)], minutes};
-                    tl.daily[At(u)] += minutes;
+                    tl.daily[At(u)] = AddSaturated(tl.daily[At(u)], minutes);
                 } else {
                     tl.duty[At(u)] = {p.DutyStartOfDay[At(k)], p.DailyDutyTime[At(k)]};
                     AddDailyDuty(tl, u, p.DutyStartOfDay[At(k)], p.DailyDutyTime[At(k)], false);
@@ -177,47 +181,46 @@ void PlaceMonth(const Schedule& schedule, const TPilot& line, Timeline& tl, bool
 void FillDutyTotals(const Timeline& tl, TPilot& line) {
     for (int t = 0; t < kT; ++t) {
         auto& totals = line.DutyTotals[At(t)];
-        totals[0] = tl.daily[At(t)];
-        totals[1] = 0;
-        totals[2] = 0;
+        long long week = 0, fourWeeks = 0;
         if (t > 6)
-            for (int u = t - 6; u <= t; ++u) totals[1] += tl.daily[At(u)];
+            for (int u = t - 6; u <= t; ++u) week += tl.daily[At(u)];
         if (t > 28)
-            for (int u = t - 27; u <= t; ++u) totals[2] += tl.daily[At(u)];
+            for (int u = t - 27; u <= t; ++u) fourWeeks += tl.daily[At(u)];
+        totals[0] = tl.daily[At(t)];
+        totals[1] = ClampToInt(week);
+        totals[2] = ClampToInt(fourWeeks);
     }
 }
 
 void MarkNightRests(Timeline& tl) {
-    int previousEnd = 0;
+    long long previousEnd = 0;
     for (int t = 0; t < kT; ++t) {
         const Span& trip = tl.trip[At(t)];
         if (!trip.Some()) continue;
+        const long long dayStart = static_cast<long long>(t) * kDay;
         const int start = std::min(trip.start, 570);
         const bool early = start < 450;
-        if (previousEnd + 540 <= t * kDay + start && !early) tl.lnr[At(t)] = 1;
-        int gap = t * kDay + 30 - previousEnd;
-        for (int back = 1; gap >= kDay; ++back) {
-            gap -= kDay;
-            if (t - back >= 0) tl.lnr[At(t - back)] = 1;
-        }
-        previousEnd = t * kDay + trip.start + trip.length;
+        if (previousEnd + 540 <= dayStart + start && !early) tl.lnr[At(t)] = 1;
+        // Each whole day of the gap before this trip gives the night before it a rest.
+        const long long gap = dayStart + 30 - previousEnd;
+        const long long nights = gap >= kDay ? gap / kDay : 0;
+        for (int back = 1; back <= nights && back <= t; ++back) tl.lnr[At(t - back)] = 1;
+        previousEnd = dayStart + trip.start + trip.length;
     }
 }
 
 void MarkSingleDaysFree(Timeline& tl) {
-    int previousEnd = 0;
+    long long previousEnd = 0;
     for (int t = 0; t < kT; ++t) {
         const Span& trip = tl.trip[At(t)];
         if (!trip.Some()) continue;
-        int gap = t * kDay - previousEnd;
-        int freeDays = 0;
-        while (gap >= 1410) {
-            gap -= kDay;
-            ++freeDays;
-        }
+        const long long dayStart = static_cast<long long>(t) * kDay;
+        // Days free before the trip: a gap of 23:30 is one, each further day one more.
+        const long long gap = dayStart - previousEnd;
+        const long long freeDays = gap >= 1410 ? (gap - 1410) / kDay + 1 : 0;
         for (int b = t, n = 0; n < freeDays && b >= 1; ++n, --b)
             if (tl.lnr[At(b)] && tl.lnr[At(b - 1)]) tl.sdfd[At(b - 1)] = 1;
-        previousEnd = t * kDay + trip.start + trip.length;
+        previousEnd = dayStart + trip.start + trip.length;
     }
 }
 
@@ -233,7 +236,8 @@ void MarkDutyTypes(const Schedule& schedule, Timeline& tl) {
     for (int t = 0; t <= schedule.DaysInMonth + 36 && t < kT; ++t) {
         const Span& duty = tl.duty[At(t)];
         if (!IsDuty(duty)) continue;
-        const int s = duty.start, end = duty.start + duty.length;
+        const int s = duty.start;
+        const long long end = static_cast<long long>(duty.start) + duty.length;
         if (s >= 120 && s < 420) tl.early[At(t)] = 1;
         if (end >= kDay && end < 1560) tl.late[At(t)] = 1;
         if ((s >= 780 && end >= 1560) || s < 120) tl.night[At(t)] = 1;
@@ -244,7 +248,8 @@ void MarkWocl(const Schedule& schedule, Timeline& tl) {
     for (int t = 0; t <= schedule.DaysInMonth + 40 && t < kT; ++t) {
         const Span& duty = tl.duty[At(t)];
         if (!IsDuty(duty) || tl.reserve[At(t)]) continue;
-        const int s = duty.start, end = duty.start + duty.length;
+        const int s = duty.start;
+        const long long end = static_cast<long long>(duty.start) + duty.length;
         if (end > 119 && s > 119 && s < 360) tl.wocl[At(t)] = 1;
         if (end >= 1560 && t + 1 < kT) tl.wocl[At(t + 1)] = 1;
     }
@@ -269,15 +274,16 @@ void MarkWoclIntrusions(const Schedule& schedule, TPilot& line, Timeline& tl) {
             run = 0;
             if (pending) {
                 // 56 hours off after the run: the next report within the three days after it.
-                int next = (runEnd + 4) * kDay;
+                long long next = (runEnd + 4) * kDay;
                 for (int y = runEnd + 1; y <= runEnd + 3 && y < kT; ++y) {
                     if (tl.duty[At(y)].start > 0) {
-                        next = y * kDay + tl.duty[At(y)].start;
+                        next = static_cast<long long>(y) * kDay + tl.duty[At(y)].start;
                         break;
                     }
                 }
                 const Span& last = tl.duty[At(runEnd)];
-                const int release = runEnd * kDay + std::max(last.start, 0) + last.length;
+                const long long release =
+                    static_cast<long long>(runEnd) * kDay + std::max(last.start, 0) + last.length;
                 if (next - release < 3360) tl.sequence[At(t)] = 3;
                 pending = false;
             }
@@ -347,11 +353,11 @@ void BuildOver24In48(Timeline& tl) {
         const Span& duty = tl.duty[At(p)];
         if (!duty.Some() || duty.length <= 0) continue;
         const int step = tl.reserve[At(p)] ? 3 : 1;
-        const int begin = p * kDay + duty.start;
-        for (int i = 0; i < duty.length; i += step) {
-            const int m = begin + i;
-            if (m < 0) continue;
-            if (m >= kMapMinutes) break;
+        const long long begin = static_cast<long long>(p) * kDay + duty.start;
+        // Only the minutes on the map: the first step at or after its start, up to its end.
+        const long long stop = std::min<long long>(duty.length, kMapMinutes - begin);
+        for (long long i = begin < 0 ? (-begin + step - 1) / step * step : 0; i < stop; i += step) {
+            const auto m = static_cast<int>(begin + i);
             if (!map[At(m)]) {
                 map[At(m)] = 1;
                 ++perDay[At(m / kDay)];
@@ -391,8 +397,8 @@ int CountSdfd(const Timeline& tl, int from, int to) {
 enum class Regime { Sixty, Seventy };
 
 // One day of the 60/7 regime; appends its entry to the log. True when it failed.
-bool Check60(const Schedule& schedule, const TPilot& line, const Timeline& tl, int t, bool tail, int coverEnd,
-             int changeMinute, bool previousVersion, std::string& log) {
+bool Check60(const Schedule& schedule, const TPilot& line, const Timeline& tl, int t, bool tail,
+             long long coverEnd, long long changeMinute, bool previousVersion, std::string& log) {
     bool failed = false;
     if (line.DutyTotals[At(t)][1] > 3600) {
         log.append(" FAIL 60HR/7D");
@@ -443,7 +449,8 @@ bool Check70(Timeline& tl, int t, std::string& log) {
         }
         for (int p = t; p >= block && !failed; --p) {
             const Span& duty = tl.duty[At(p)];
-            if (IsDuty(duty) && (duty.start < 420 || duty.start + duty.length > kDay)) {
+            if (IsDuty(duty) &&
+                (duty.start < 420 || static_cast<long long>(duty.start) + duty.length > kDay)) {
                 log.append(" FAIL EARLY/LATE DUTY");
                 failed = true;
             }
@@ -462,7 +469,7 @@ bool Check70(Timeline& tl, int t, std::string& log) {
     return failed;
 }
 
-void WalkRegimes(const Schedule& schedule, TPilot& line, Timeline& tl, int changeMinute,
+void WalkRegimes(const Schedule& schedule, TPilot& line, Timeline& tl, long long changeMinute,
                  bool previousVersion) {
     std::string& log = line.DutyRuleText;
     Regime regime = Regime::Sixty;
@@ -477,13 +484,13 @@ void WalkRegimes(const Schedule& schedule, TPilot& line, Timeline& tl, int chang
 
         // A tail day: nothing but the last half hour after midnight of a trip begun earlier.
         bool tail = false;
-        int coverEnd = 0;
+        long long coverEnd = 0;
         const Span& duty = tl.duty[At(t)];
         if (duty.start <= 0 && duty.length <= 0) {
             for (int j = t - 1; j >= 11; --j) {
                 const Span& trip = tl.trip[At(j)];
                 if (!trip.Some()) continue;
-                coverEnd = j * kDay + trip.start + trip.length;
+                coverEnd = static_cast<long long>(j) * kDay + trip.start + trip.length;
                 tail = coverEnd >= t * kDay && coverEnd <= t * kDay + 30;
                 break;
             }
@@ -596,7 +603,8 @@ void AppendDump(TPilot& line, const Timeline& tl) {
 void DutyTimeRules(const Schedule& schedule, TPilot& line, bool previousVersion) {
     Timeline tl;
     FillDates(schedule, tl);
-    const int changeMinute = schedule.DstShift != 0 ? schedule.DstChangeTime + kWindowMinutes : INT_MIN;
+    const long long changeMinute =
+        schedule.DstShift != 0 ? static_cast<long long>(schedule.DstChangeTime) + kWindowMinutes : LLONG_MIN;
 
     PlacePreviousMonth(schedule, line, tl, changeMinute);
     PlaceMonth(schedule, line, tl, previousVersion);

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Schedule.h"
+#include "rules/Saturating.h"
 
 namespace tq {
 
@@ -52,18 +53,19 @@ inline int PairingDays(const TPair& pairing) {
 // Days a pairing covers from its start day by its release: whole days of report + time away,
 // and one more when the release falls at 02:00 or later.
 inline int PairingCoverDays(const TPair& pairing) {
-    const int end = pairing.DutyStartTime + pairing.Tafb;
-    return end / kMinutesPerDay + (end % kMinutesPerDay >= 120 ? 1 : 0);
+    const long long end = static_cast<long long>(pairing.DutyStartTime) + pairing.Tafb;
+    return ClampToInt(end / kMinutesPerDay + (end % kMinutesPerDay >= 120 ? 1 : 0));
 }
 
 // Days a pairing marks as worked: (report + time away - 1) / 1440 + 1.
 inline int PairingWorkedDays(const TPair& pairing) {
-    return (pairing.DutyStartTime + pairing.Tafb - 1) / kMinutesPerDay + 1;
+    return ClampToInt((static_cast<long long>(pairing.DutyStartTime) + pairing.Tafb - 1) / kMinutesPerDay +
+                      1);
 }
 
 // Daylight saving for rules that follow reports in day order: a report at or after the month's
 // change minute, when the previous report lay before it, is moved by the month's shift.
-inline int AdjustReportForDst(const Schedule& schedule, int previousReport, int report) {
+inline long long AdjustReportForDst(const Schedule& schedule, long long previousReport, long long report) {
     if (schedule.DstShift != 0 && previousReport < schedule.DstChangeTime && report >= schedule.DstChangeTime)
         return report - schedule.DstShift;
     return report;

@@ -1,6 +1,7 @@
 #include "rules/PairingReport.h"
 
 #include "platform/Format.h"
+#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 namespace tq {
 
 namespace {
-std::string HoursMinutes(int minutes) {
-    return Format("%d:%02d", minutes / 60, minutes % 60);
+std::string HoursMinutes(long long minutes) {
+    return Format("%lld:%02lld", minutes / 60, minutes % 60);
 }
 
 int PairingDays(const TPair& p) {
@@ -33,15 +34,15 @@ std::string AveragePairingCreditPerDay(const Schedule& s) {
         }
     }
     if (days == 0) return "0:00";
-    return HoursMinutes(static_cast<int>(credit / days));
+    return HoursMinutes(credit / days);
 }
 
 int CreditInsideMonth(const TPair& p, int day, int daysInMonth) {
     if (day + p.LengthDays <= daysInMonth) return p.TotalCredit;
-    int credit = 0;
+    long long credit = 0;
     for (int k = 0; k < PairingDays(p) && day + k < daysInMonth; ++k)
         credit += p.DailyCredit[static_cast<std::size_t>(k)];
-    return credit;
+    return ClampToInt(credit);
 }
 
 std::vector<std::string> PairingReportLines(Schedule& s) {
@@ -70,13 +71,13 @@ std::vector<std::string> PairingReportLines(Schedule& s) {
             running += CreditInsideMonth(p, d, s.DaysInMonth);
             withCarryOver += p.TotalCredit;
         }
-        int hard = 0;
+        long long hard = 0;
         for (int k = 0; k < PairingDays(p); ++k) hard += p.DailyHardTime[static_cast<std::size_t>(k)];
         lines.push_back(Format("Pair %04d  Credit %s  Hard %s  OPER %02d  Running Total %s", p.PairingNumber,
-                               FormatTime(p.TotalCredit, true, true), FormatTime(hard, true, true), operating,
-                               HoursMinutes(static_cast<int>(running))));
+                               FormatTime(p.TotalCredit, true, true),
+                               FormatTime(ClampToInt(hard), true, true), operating, HoursMinutes(running)));
     }
-    lines.push_back("Total Hours including Carry Over " + HoursMinutes(static_cast<int>(withCarryOver)));
+    lines.push_back("Total Hours including Carry Over " + HoursMinutes(withCarryOver));
     return lines;
 }
 

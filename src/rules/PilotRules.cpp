@@ -3,6 +3,7 @@
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
 #include "rules/RuleText.h"
+#include "rules/Saturating.h"
 
 #include <algorithm>
 
@@ -24,9 +25,9 @@ std::size_t At(int index) {
 // Hard time of one day of a rolling sum: days before the month from the previous-month source,
 // the first `overlapDays` month days from both the window and the month, later days from the month.
 template <class Before>
-int HardOfDay(const Schedule& schedule, const TPilot& line, int day, int overlapDays, Before before) {
+long long HardOfDay(const Schedule& schedule, const TPilot& line, int day, int overlapDays, Before before) {
     if (day < 0) return before(day);
-    int hard = schedule.DailyHard[At(day)];
+    long long hard = schedule.DailyHard[At(day)];
     if (day < overlapDays) hard += line.PriorDay[At(day + kPriorWindowOffset)][kPriorHard];
     return hard;
 }
@@ -39,29 +40,30 @@ void RebuildDailyHard(Schedule& schedule, const TPilot& line) {
         const LineDay day = ReadLineDay(schedule, line, d);
         if (day.IsPairing()) {
             for (int k = 0; k < PairingDays(*day.pairing) && d + k < kLineDays; ++k)
-                schedule.DailyHard[At(d + k)] += day.pairing->DailyHardTime[At(k)];
+                schedule.DailyHard[At(d + k)] =
+                    AddSaturated(schedule.DailyHard[At(d + k)], day.pairing->DailyHardTime[At(k)]);
         } else if (day.IsCode()) {
-            schedule.DailyHard[At(d)] += day.hard;
+            schedule.DailyHard[At(d)] = AddSaturated(schedule.DailyHard[At(d)], day.hard);
         }
     }
 }
 
 void PilotRestRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions, warnings;
-    int earliest = line.LegalCheckIn; // L
-    int report = 0;                   // R
-    int rest = kRest, warnRest = kRestWarning;
-    int lastRest = kRest; // Q
+    long long earliest = line.LegalCheckIn; // L
+    long long report = 0;                   // R
+    long long rest = kRest, warnRest = kRestWarning;
+    long long lastRest = kRest; // Q
     const int lastDay = std::min(schedule.DaysInMonth + 30, kLineDays - 1);
     for (int d = 0; d <= lastDay; ++d) {
         const LineDay day = ReadLineDay(schedule, line, d);
-        const int base = d * kMinutesPerDay;
+        const long long base = static_cast<long long>(d) * kMinutesPerDay;
         if (day.IsPairing()) {
             const TPair& p = *day.pairing;
             report = AdjustReportForDst(schedule, report, base + p.DutyStartTime);
             if (p.MinRestAfter > kRest) {
                 rest = p.MinRestAfter;
-                warnRest = p.MinRestAfter + 60;
+                warnRest = rest + 60;
             } else {
                 rest = kRest;
                 warnRest = kRestWarning;
@@ -70,7 +72,7 @@ void PilotRestRule(const Schedule& schedule, TPilot& line) {
                 exceptions.Mark(d);
             else if (report < earliest + warnRest - rest)
                 warnings.Mark(d);
-            earliest = base + p.DutyStartTime + p.Tafb + rest;
+            earliest = base + p.DutyStartTime + static_cast<long long>(p.Tafb) + rest;
             lastRest = rest;
         } else if (day.IsDutyCode()) {
             rest = kRest;
@@ -86,10 +88,10 @@ void PilotRestRule(const Schedule& schedule, TPilot& line) {
                 warnings.Mark(d);
             }
             if (day.reserve) {
-                earliest = base + day.start + day.length + 539;
+                earliest = base + day.start + static_cast<long long>(day.length) + 539;
                 lastRest = 539;
             } else {
-                earliest = base + day.start + day.length + rest;
+                earliest = base + day.start + static_cast<long long>(day.length) + rest;
                 lastRest = rest;
             }
         } else if (day.IsCode()) {
@@ -101,7 +103,7 @@ void PilotRestRule(const Schedule& schedule, TPilot& line) {
             else
                 report = base + day.start + rest;
             if (report < earliest && !day.reserve) exceptions.Mark(d);
-            earliest = base + day.start + day.length;
+            earliest = base + day.start + static_cast<long long>(day.length);
             lastRest = 0;
         }
     }
@@ -126,7 +128,7 @@ void PilotRestRule(const Schedule& schedule, TPilot& line) {
 void FatigueRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     std::array<std::uint8_t, kLineDays> covered{};
-    int sum = line.FatigueCarriedIn;
+    long long sum = line.FatigueCarriedIn;
     for (int d = 0; d < schedule.DaysInMonth && d < kLineDays; ++d) {
         const LineDay day = ReadLineDay(schedule, line, d);
         if (day.IsPairing()) {
@@ -154,7 +156,7 @@ void HardTime28DayRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorDay[At(day + kPriorWindowOffset)][kPriorHard]; };
     for (int p = 0; p <= schedule.DaysInMonth + 4; ++p) {
-        int sum = 0;
+        long long sum = 0;
         for (int q = p - 27; q <= p; ++q) sum += HardOfDay(schedule, line, q, 5, before);
         if (sum > 6720) exceptions.Mark(p);
     }
@@ -167,7 +169,7 @@ void HardTime90DayRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorHardTime[At(day + kPriorHardDays)]; };
     for (int p = 0; p <= schedule.DaysInMonth + 5; ++p) {
-        int sum = 0;
+        long long sum = 0;
         for (int q = p - 89; q <= p; ++q) sum += HardOfDay(schedule, line, q, 6, before);
         if (sum > 18000) exceptions.Mark(p);
     }
@@ -183,8 +185,8 @@ void TwelveHourDutyRule(const Schedule& schedule, TPilot& line) {
     };
     std::array<DutyDay, kPositions> days{};
     std::array<std::uint8_t, kPositions> freeBefore{}; // 24 hours free before the trip starting here
-    int previousEnd = 0;
-    auto startTrip = [&](int t, int start, int end) {
+    long long previousEnd = 0;
+    auto startTrip = [&](int t, long long start, long long end) {
         if (start > previousEnd + 1439) freeBefore[At(t)] = 1;
         previousEnd = end;
     };
@@ -192,9 +194,10 @@ void TwelveHourDutyRule(const Schedule& schedule, TPilot& line) {
     for (int t = 0; t <= 44; ++t) {
         const auto& prior = line.PriorDay[At(t)];
         if (prior[kPriorStart] <= 0) continue;
-        const int start = t * kMinutesPerDay + prior[kPriorStart];
+        const long long start = static_cast<long long>(t) * kMinutesPerDay + prior[kPriorStart];
         startTrip(t, start, start + prior[kPriorTafb]);
-        const int span = (prior[kPriorStart] + prior[kPriorTafb]) / kMinutesPerDay + 1;
+        const long long span =
+            (static_cast<long long>(prior[kPriorStart]) + prior[kPriorTafb]) / kMinutesPerDay + 1;
         for (int k = 0; k < span && t + k < kLineDays && t + k < kPositions; ++k) {
             const auto& dayOfTrip = line.PriorDay[At(t + k)];
             if (dayOfTrip[kPriorWorked] == 1)
@@ -206,7 +209,7 @@ void TwelveHourDutyRule(const Schedule& schedule, TPilot& line) {
         const int t = d + kPriorWindowOffset;
         if (day.IsPairing()) {
             const TPair& p = *day.pairing;
-            const int start = t * kMinutesPerDay + p.DutyStartTime;
+            const long long start = static_cast<long long>(t) * kMinutesPerDay + p.DutyStartTime;
             startTrip(t, start, start + p.Tafb);
             for (int k = 0; k < PairingDays(p) && t + k < kPositions; ++k)
                 if (p.DailyHardTime[At(k)] > 0)
@@ -219,12 +222,12 @@ void TwelveHourDutyRule(const Schedule& schedule, TPilot& line) {
     std::array<std::uint8_t, kPositions> marked{};
     bool any = false;
     int run = 0;
-    int lastRelease = -kMinutesPerDay;
+    long long lastRelease = -kMinutesPerDay;
     for (int t = 0; t < kPositions; ++t) {
         if (freeBefore[At(t)]) run = 0;
         const DutyDay& duty = days[At(t)];
         if (duty.duty) {
-            const int start = t * kMinutesPerDay + duty.start;
+            const long long start = static_cast<long long>(t) * kMinutesPerDay + duty.start;
             if (duty.length >= 720) {
                 ++run;
                 lastRelease = start + duty.length;
@@ -290,7 +293,8 @@ void PilotConsecutiveDaysRule(const Schedule& schedule, TPilot& line) {
             for (int k = 0; k < days && t + k < kTimelineDays; ++k) on[At(t + k)] = kOn;
         } else if (day.IsCode() && day.reserve) {
             on[At(t)] = kReserve;
-            if (day.start + day.length > 1560 && t + 1 < kTimelineDays) on[At(t + 1)] = kReserve;
+            if (static_cast<long long>(day.start) + day.length > 1560 && t + 1 < kTimelineDays)
+                on[At(t + 1)] = kReserve;
         } else if (day.IsDutyCode()) {
             on[At(t)] = kOn;
         }
@@ -418,7 +422,7 @@ void ReserveMixRule(const Schedule& schedule, TPilot& line) {
 }
 
 void CheckPilotCreditRule(const Schedule& schedule, TPilot& line) {
-    int credit = line.CreditCarriedIn;
+    long long credit = line.CreditCarriedIn;
     for (int d = 0; d < schedule.DaysInMonth && d < kLineDays; ++d) {
         const LineDay day = ReadLineDay(schedule, line, d);
         if (day.IsPairing()) credit += CreditInsideMonth(*day.pairing, d, schedule.DaysInMonth);

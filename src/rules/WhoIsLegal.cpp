@@ -40,20 +40,21 @@ int ExceptionDays(const Schedule& s, const TPilot& line) {
 // The rest chain of the whole month with one rest after every duty: each report no earlier than
 // the last release plus the rest, and no day off starting before the last release.
 bool RestChainHolds(const Schedule& s, const TPilot& line, int rest) {
-    int earliest = line.LegalCheckIn;
+    long long earliest = line.LegalCheckIn;
     const int days = std::min(s.DaysInMonth, kMaxMonthDays);
     for (int p = 0; p < days; ++p) {
         const LineDay slot = ReadLineDay(s, line, p);
+        const long long dayStart = static_cast<long long>(p) * kMinutesPerDay;
         if (slot.IsPairing()) {
-            const int report = p * kMinutesPerDay + slot.pairing->DutyStartTime;
+            const long long report = dayStart + slot.pairing->DutyStartTime;
             if (report < earliest) return false;
             earliest = report + slot.pairing->Tafb + rest;
         } else if (slot.IsDutyCode()) {
-            const int report = p * kMinutesPerDay + slot.start;
+            const long long report = dayStart + slot.start;
             if (report < earliest) return false;
             earliest = report + slot.length + rest;
         } else if (slot.IsCode()) {
-            if (p * kMinutesPerDay < earliest - rest) return false;
+            if (dayStart < earliest - rest) return false;
         }
     }
     return true;

@@ -77,11 +77,13 @@ bool DaysOffRequirementMet(const Schedule& schedule, int employee) {
             ++training;
     }
     training = std::min(training, 2);
-    const int required = line.MinDaysOffOverride >= 1 ? line.MinDaysOffOverride : schedule.DaysOffBlockHolder;
-    int needed = required - dutyFree / 2 - training;
+    // In 64 bits: the requirement and the time-bank credit come from the file as they are.
+    const long long required =
+        line.MinDaysOffOverride >= 1 ? line.MinDaysOffOverride : schedule.DaysOffBlockHolder;
+    long long needed = required - dutyFree / 2 - training;
     if (leave > 0 && days > 0) {
         // The requirement prorated to the days not on leave, in hundredths, rounded up to a day.
-        const int hundredths = (days - leave) * required * 100 / days;
+        const long long hundredths = (days - leave) * required * 100 / days;
         needed = leave + hundredths / 100 + (hundredths % 100 != 0 ? 1 : 0) - dutyFree / 2 - training;
     }
     return DaysOffCount(schedule, employee) - moves + alb - dutyFree >=
