@@ -1,6 +1,6 @@
-// Writes the demo month's files into a folder (the committed ones are data/demo/):
-//   demo_month DIR
-// and prints what the month holds: its pairings, open time and the findings of its lines.
+// Writes the demo month's files (pairing file, toolbox file, block file) into a folder; the
+// committed ones are data/demo/, rewritten by build/tools/demo_month data/demo.
+// It prints what the month holds: its pairings, open time and the findings of its lines.
 #include "DemoMonth.h"
 #include "GeneratorPlatform.h"
 
@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir(argv[1]);
+    tq::demo::GeneratorWorkspace g;
+    const auto files = tq::demo::DemoFiles(g.ws);
+    for (const auto& m : g.ui.messages) std::printf("%s\n", m.c_str());
+    if (files.empty()) return 1;
     std::filesystem::create_directories(dir);
-    for (const auto& file : tq::demo::DemoInputFiles()) {
+    for (const auto& file : files) {
         std::ofstream out(dir / file.name, std::ios::binary | std::ios::trunc);
         out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
         if (!out) {
@@ -24,10 +28,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    tq::demo::GeneratorWorkspace g;
-    const bool built = tq::demo::BuildDemoMonth(g.ws);
-    for (const auto& m : g.ui.messages) std::printf("%s\n", m.c_str());
-    if (!built) return 1;
     const tq::Schedule& s = g.ws.schedule;
     std::printf("pairings %d, lines %d, codes %d, questions answered %d\n", s.LastPairingIndex + 1,
                 s.EmployeeCount, s.CodeCount, g.ui.questions);

@@ -2,6 +2,7 @@
 
 #include "DemoPairings.h"
 #include "DemoRoster.h"
+#include "files/BlockStream.h"
 #include "imports/PairingFile.h"
 #include "imports/ToolboxFile.h"
 #include "model/NewMonth.h"
@@ -11,9 +12,14 @@
 
 namespace tq::demo {
 
-std::vector<GeneratedFile> DemoInputFiles() {
+std::vector<GeneratedFile> DemoFiles(Workspace& ws) {
+    if (!BuildDemoMonth(ws)) return {};
     const std::string name = kDemoName;
-    return {{name + ".PRG", DemoPairingFile().Text()}, {name + ".box", DemoToolbox().Text()}};
+    // The generator's platform has no tool windows open, and its clock stands still: the same
+    // month writes the same bytes on every run.
+    return {{name + ".PRG", DemoPairingFile().Text()},
+            {name + ".box", DemoToolbox().Text()},
+            {name + ".tq2", WriteBlockStream(ws.schedule, kBlockFileVariant, {})}};
 }
 
 bool StartOctoberMonth(Workspace& ws, const std::string& pairingFileText) {

@@ -20,8 +20,10 @@ struct GeneratedFile {
     std::string bytes;
 };
 
-// The inputs of the demo month: the pairing file and the toolbox file.
-std::vector<GeneratedFile> DemoInputFiles();
+// Every file of the demo month: the pairing file and the toolbox file, then the block file of the
+// month they build (BuildDemoMonth into `ws`), as File/Save writes it. Empty when the build
+// refused; the workspace's messages tell which step.
+std::vector<GeneratedFile> DemoFiles(Workspace& ws);
 
 // The start of both generated months: a new month for October 2026 of the demo's crew type and
 // file key, the demo toolbox, and the pairings of the given pairing file's text.

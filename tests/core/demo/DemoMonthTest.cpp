@@ -11,10 +11,13 @@
 namespace tq {
 namespace {
 
-// The committed demo files are the generator's output: run tools/demo_month data/demo after a
-// change of the generator.
+// The committed demo files, the block file included, are the generator's output: after a change of
+// the generator run build/tools/demo_month data/demo (the demo_month target of the build folder).
 TEST(DemoMonth, CommittedFilesAreTheGeneratorsBytes) {
-    for (const auto& file : demo::DemoInputFiles()) {
+    demo::GeneratorWorkspace g;
+    const auto files = demo::DemoFiles(g.ws);
+    ASSERT_EQ(files.size(), 3u) << (g.ui.messages.empty() ? "" : g.ui.messages.front());
+    for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         const std::string committed = test::ReadWholeFile(test::SourcePath("data/demo/" + file.name));
         ASSERT_FALSE(committed.empty());
