@@ -1,5 +1,6 @@
 #include "model/TAbsence.h"
 
+#include "model/Saturating.h"
 #include "model/Time.h"
 #include "platform/Format.h"
 
@@ -8,8 +9,8 @@
 namespace tq {
 
 int TAbsence::Length() const {
-    const int length = EndTime - StartTime;
-    return length < 0 ? length + kMinutesPerDay : length;
+    const long long length = static_cast<long long>(EndTime) - StartTime;
+    return ClampToInt(length < 0 ? length + kMinutesPerDay : length);
 }
 
 void TAbsence::Write(ByteWriter& w) const {

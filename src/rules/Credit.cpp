@@ -1,9 +1,9 @@
 #include "rules/Credit.h"
 
+#include "model/Saturating.h"
 #include "platform/UserInterface.h"
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
-#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "rules/CreditSummaries.h"
 
+#include "model/Saturating.h"
 #include "rules/Credit.h"
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
-#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>

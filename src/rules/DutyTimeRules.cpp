@@ -1,8 +1,8 @@
 #include "rules/DutyTimeRules.h"
 
+#include "model/Saturating.h"
 #include "rules/LineDays.h"
 #include "rules/RuleText.h"
-#include "rules/Saturating.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
+#include "model/Saturating.h"
 #include "model/Schedule.h"
-#include "rules/Saturating.h"
 
 namespace tq {
 

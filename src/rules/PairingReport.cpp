@@ -1,7 +1,7 @@
 #include "rules/PairingReport.h"
 
+#include "model/Saturating.h"
 #include "platform/Format.h"
-#include "rules/Saturating.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "rules/PilotRules.h"
 
+#include "model/Saturating.h"
 #include "rules/LineDays.h"
 #include "rules/PairingReport.h"
 #include "rules/RuleText.h"
-#include "rules/Saturating.h"
 
 #include <algorithm>
 

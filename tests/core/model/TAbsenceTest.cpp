@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tq {
 namespace {
 
@@ -17,6 +19,12 @@ TEST(TAbsence, ResetValuesAndLength) {
     EXPECT_EQ(a.Length(), 840); // 12:00 to 02:00 is 14:00
     a.EndTime = 960;
     EXPECT_EQ(a.Length(), 240);
+    // Times of a damaged file: the length is held at the nearest int.
+    a.StartTime = INT_MIN;
+    EXPECT_EQ(a.Length(), INT_MAX);
+    a.StartTime = INT_MAX;
+    a.EndTime = INT_MIN;
+    EXPECT_EQ(a.Length(), INT_MIN);
     a.Code = "SIM";
     a.InToolbox = false;
     a.Reset();
