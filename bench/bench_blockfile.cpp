@@ -1,15 +1,15 @@
 // Saving and loading the full-size month as a block file, beside a plain write and read of the
-// same number of bytes, so that the cost of the format itself shows as the ratio of the two.
+// same bytes (one bulk write or read of the whole file), so that the cost of the format itself
+// shows as the ratio of the two. Compare them by CPU time: the wall time of file writes carries
+// the machine's load.
 #include "demo/FullSizeMonth.h"
 #include "demo/GeneratorPlatform.h"
 #include "files/BlockFile.h"
-#include "files/SafeFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace tq {
 namespace {
@@ -33,6 +33,15 @@ struct SavedMonth {
     }
 };
 
+// The whole file in one read of its size.
+std::string PlainRead(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 SavedMonth& Month() {
     static SavedMonth month;
     return month;
@@ -50,23 +59,29 @@ void BM_BlockFile_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockFile_Save)->Unit(benchmark::kMillisecond);
 
-// The same bytes written plainly, through the same temporary-file-and-rename path.
+// The file's own bytes written plainly: one write into a new file.
 void BM_PlainFile_Write(benchmark::State& state) {
-    const std::string bytes(Month().bytes, 'x');
+    const std::string bytes = PlainRead(Month().file);
     const fs::path file = BenchFolder() / "plain.bin";
     for (auto _ : state) {
-        SafeFileWriter out(file);
-        benchmark::DoNotOptimize(out.Create() && out.Write(bytes) && out.Commit());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        benchmark::DoNotOptimize(out.good());
     }
     SetBytes(state, bytes.size());
 }
 BENCHMARK(BM_PlainFile_Write)->Unit(benchmark::kMillisecond);
 
+// The read of the file into emptied tables; the emptying itself is not the file's cost and is
+// timed with the whole open below.
 void BM_BlockFile_Load(benchmark::State& state) {
     SavedMonth& m = Month();
     demo::GeneratorWorkspace g;
     for (auto _ : state) {
+        state.PauseTiming();
         g.ws.schedule.DeleteAll();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(ReadBlockFile(g.ws, m.file.string()));
     }
     SetBytes(state, m.bytes);
@@ -75,14 +90,23 @@ BENCHMARK(BM_BlockFile_Load)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFile_Read(benchmark::State& state) {
     SavedMonth& m = Month();
-    for (auto _ : state) {
-        std::ifstream in(m.file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(PlainRead(m.file).data());
     SetBytes(state, m.bytes);
 }
 BENCHMARK(BM_PlainFile_Read)->Unit(benchmark::kMillisecond);
+
+// The whole open as File/Open does it: the tables emptied, the read, Build Blocks and the
+// two-captain flags.
+void BM_BlockFile_Open(benchmark::State& state) {
+    SavedMonth& m = Month();
+    demo::GeneratorWorkspace g;
+    for (auto _ : state) {
+        g.ws.schedule.DeleteAll();
+        benchmark::DoNotOptimize(LoadBlockFile(g.ws, m.file.string()));
+    }
+    SetBytes(state, m.bytes);
+}
+BENCHMARK(BM_BlockFile_Open)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tq

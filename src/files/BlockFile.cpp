@@ -5,9 +5,9 @@
 #include "shell/BuildBlocks.h"
 #include "shell/Workspace.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace tq {
@@ -22,8 +22,21 @@ std::optional<std::string> FileBytes(const std::string& fileName) {
     if (std::filesystem::is_directory(fileName, ec)) return std::nullopt;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The whole file in one read of the size the file system gives; the size is only a first
+    // guess: a file that is shorter is cut to what was read, one that grew is read on to its end.
+    const std::uintmax_t expected = std::filesystem::file_size(fileName, ec);
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+    std::size_t have = 0;
+    while (in) {
+        if (have == bytes.size()) {
+            if (in.peek() == std::char_traits<char>::eof()) break;
+            bytes.resize(std::max<std::size_t>(2 * bytes.size(), 64 * 1024));
+        }
+        in.read(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have));
+        have += static_cast<std::size_t>(in.gcount());
+    }
     if (in.bad()) return std::nullopt;
+    bytes.resize(have);
     return bytes;
 }
 

@@ -160,27 +160,27 @@ void TPilot::WriteFields(ByteWriter& w) const {
 }
 
 void TPilot::ReadFields(ByteReader& r, std::uint32_t version) {
-    Name = r.Text();
-    Phone1 = r.Text();
-    Phone2 = r.Text();
-    QuickNotes = r.Text();
+    r.Text(Name);
+    r.Text(Phone1);
+    r.Text(Phone2);
+    r.Text(QuickNotes);
     EmployeeNumber = r.Int();
     ReservedAfterNumber = r.Int();
     for (std::size_t d = 0; d < kLineDays; ++d) {
         DayPairing[d] = r.Int();
         DayOffRequest[d] = r.Byte();
         DayLocked[d] = r.Byte();
-        DayCode[d] = r.Text();
-        DayText[d] = r.Text();
-        PriorDayCode[d] = r.Text();
+        r.Text(DayCode[d]);
+        r.Text(DayText[d]);
+        r.Text(PriorDayCode[d]);
         for (std::size_t j = 0; j < 10; ++j) {
             PriorDay[d][j] = r.Int();
             DayDetail[d][j] = r.Int();
         }
     }
-    SavedFilters = r.Text();
-    BidText = r.Text();
-    Qualifications = r.Text();
+    r.Text(SavedFilters);
+    r.Text(BidText);
+    r.Text(Qualifications);
     const int blockSize = version > 1 ? kBlock20Size : kBlock20Version1Size;
     for (int slot = 0; slot < blockSize; ++slot) SetBlock20(slot, r.Int());
     BidReserveOrLoa = r.Byte();
@@ -194,7 +194,7 @@ void TPilot::ReadFields(ByteReader& r, std::uint32_t version) {
         TrainingAtHome = r.Int();
         TrainingOutsideW = r.Bool();
     }
-    if (version > 2) PriorHardTimeText = r.Text();
+    if (version > 2) r.Text(PriorHardTimeText);
 }
 
 } // namespace tq
