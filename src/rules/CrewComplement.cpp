@@ -23,8 +23,10 @@ int MonthDays(const Schedule& s) {
     return std::clamp(s.DaysInMonth, 0, kMaxMonthDays);
 }
 
+// The last loaded pairing; the copies follow it. A file may hold any number here: one before the
+// first pairing means none is loaded.
 int LastLoaded(const Schedule& s) {
-    return std::min({s.LastLoadedPairingIndex, s.LastPairingIndex, kPairingSlots - 1});
+    return std::clamp(std::min(s.LastLoadedPairingIndex, s.LastPairingIndex), -1, kPairingSlots - 1);
 }
 
 int LastPairing(const Schedule& s) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace tq {
@@ -244,6 +245,24 @@ TEST(FlagTwoCaptPairs, NegativeStatusesAfterTheFileIsRead) {
         EXPECT_EQ(m.b.pairing(p).OperatesOn[4], c.loaded) << int(c.crew);
         EXPECT_EQ(m.b.pairing(copy).OperatesOn[4], c.copy) << int(c.crew);
         EXPECT_EQ(m.tw.log.text, "FlagTwoCaptPairsBegin\nFlagTwoCaptPairsEnd\n");
+    }
+}
+
+TEST(FlagTwoCaptPairs, ALastLoadedIndexBeforeTheFirstPairingMeansNoneIsLoaded) {
+    // As a damaged file may hold it: every pairing is then taken for a copy, and nothing before
+    // the first pairing is read.
+    for (const int lastLoaded : {-2, -100000, INT_MIN}) {
+        Month m(kCaptains);
+        const int p = m.Pairing(1234, {4});
+        m.b.AddLine("ANNE");
+        m.s().LastLoadedPairingIndex = lastLoaded;
+        FlagTwoCaptPairs(m.s());
+        EXPECT_EQ(m.b.pairing(p).OperatesOn[4], -kOpen) << lastLoaded;
+        const std::string before = m.State();
+        const CrewComplementList list = OpenCrewComplement(m.s());
+        EXPECT_TRUE(list.lines.empty()) << lastLoaded;
+        ApplyCrewComplement(m.tw.ws, list);
+        EXPECT_EQ(m.State(), before) << lastLoaded;
     }
 }
 
