@@ -32,6 +32,21 @@ long long HardOfDay(const Schedule& schedule, const TPilot& line, int day, int o
     return hard;
 }
 
+// Marks each day 0..last whose hard time over the `window` days ending on it is above `limit`; the
+// window's sum moves along with it.
+template <class Before>
+void MarkRollingHard(const Schedule& schedule, const TPilot& line, int window, int overlapDays, int last,
+                     long long limit, Before before, MarkedDays& marks) {
+    auto hard = [&](int day) { return HardOfDay(schedule, line, day, overlapDays, before); };
+    long long sum = 0;
+    for (int q = 1 - window; q < 0; ++q) sum += hard(q);
+    for (int p = 0; p <= last; ++p) {
+        sum += hard(p);
+        if (p > 0) sum -= hard(p - window);
+        if (sum > limit) marks.Mark(p);
+    }
+}
+
 } // namespace
 
 void RebuildDailyHard(Schedule& schedule, const TPilot& line) {
@@ -155,11 +170,7 @@ void FatigueRule(const Schedule& schedule, TPilot& line) {
 void HardTime28DayRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorDay[At(day + kPriorWindowOffset)][kPriorHard]; };
-    for (int p = 0; p <= schedule.DaysInMonth + 4; ++p) {
-        long long sum = 0;
-        for (int q = p - 27; q <= p; ++q) sum += HardOfDay(schedule, line, q, 5, before);
-        if (sum > 6720) exceptions.Mark(p);
-    }
+    MarkRollingHard(schedule, line, 28, 5, schedule.DaysInMonth + 4, 6720, before, exceptions);
     AppendDayMessage(line.ExceptionText, " 112+ Hours Hard in 28 on", exceptions, schedule, " C/Out");
     FlagDays(line.DayException, exceptions);
 }
@@ -168,11 +179,7 @@ void HardTime90DayRule(const Schedule& schedule, TPilot& line) {
     if (line.PriorHardTimeText.size() < 356) return;
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorHardTime[At(day + kPriorHardDays)]; };
-    for (int p = 0; p <= schedule.DaysInMonth + 5; ++p) {
-        long long sum = 0;
-        for (int q = p - 89; q <= p; ++q) sum += HardOfDay(schedule, line, q, 6, before);
-        if (sum > 18000) exceptions.Mark(p);
-    }
+    MarkRollingHard(schedule, line, 90, 6, schedule.DaysInMonth + 5, 18000, before, exceptions);
     AppendDayMessage(line.ExceptionText, " 300+ Hours Hard in 90 on", exceptions, schedule, " C/Out");
     FlagDays(line.DayException, exceptions);
 }
