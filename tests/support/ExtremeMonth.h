@@ -76,7 +76,7 @@ inline void FillExtremeMonth(Schedule& s, std::uint8_t crewType, int v) {
             detail[static_cast<std::size_t>(item)] = v;
 }
 
-// The extreme values of the tests, and of the fuzz seeds made from them.
+// The extreme values the months are made of.
 inline constexpr int kExtremeValues[] = {INT_MIN, INT_MIN + 1, -100000, -1, 100000, INT_MAX - 1, INT_MAX};
 
 } // namespace tq::test
