@@ -94,7 +94,7 @@ void TakeOffCopies(Schedule& s, CrewComplementLine& line, CrewComplementTaken& t
                 line.holder = e;
                 line.text += Format("%03d", e);
             }
-            taken.slots.push_back({e, line.day, slot});
+            taken.clearedSlots.push_back({e, line.day, slot});
             slot = kNoPairing;
         }
     }
@@ -109,7 +109,7 @@ bool TakeOffCaptainPairingsLines(Schedule& s, int pairing, int day, CrewCompleme
         TPilot& holder = s.Employees[At(e)];
         if (holder.EmployeeNumber != -1 || holder.DayPairing[At(day)] != pairing) continue;
         held = true;
-        if (taken) taken->slots.push_back({e, day, pairing});
+        if (taken) taken->clearedSlots.push_back({e, day, pairing});
         holder.DayPairing[At(day)] = kNoPairing;
         s.Pairings[At(pairing)].OperatesOn[At(day)] = kOpen;
     }
@@ -127,7 +127,7 @@ void DropCopies(Schedule& s, CrewComplementTaken& taken) {
         for (int d = 0; d < kLineDays; ++d) {
             int& slot = s.Employees[At(e)].DayPairing[At(d)];
             if (slot <= lastLoaded) continue;
-            taken.slots.push_back({e, d, slot});
+            taken.clearedSlots.push_back({e, d, slot});
             slot = kNoPairing;
         }
     s.LastPairingIndex = lastLoaded;
@@ -162,7 +162,7 @@ void PutBack(Schedule& s, const CrewComplementTaken& taken) {
         if (index < kPairingSlots) s.Pairings[At(index)] = taken.copies[At(c)];
     }
     if (!taken.copies.empty()) s.LastPairingIndex = taken.lastPairingIndex;
-    for (auto slot = taken.slots.rbegin(); slot != taken.slots.rend(); ++slot)
+    for (auto slot = taken.clearedSlots.rbegin(); slot != taken.clearedSlots.rend(); ++slot)
         s.Employees[At(slot->employee)].DayPairing[At(slot->day)] = slot->pairing;
     for (const auto& marks : taken.pairings) {
         TPair& p = s.Pairings[At(marks.index)];

@@ -38,8 +38,8 @@ struct CrewComplementTaken {
     std::vector<PairingMarks> pairings; // loaded pairings whose remark or statuses opening changed
     std::vector<TPair> copies;          // the copies after the loaded pairings
     int lastPairingIndex = -1;
-    std::vector<Slot> slots;   // day slots cleared, in the order they were cleared
-    std::vector<TPilot> lines; // captain-pairings lines dropped from the end, last first
+    std::vector<Slot> clearedSlots; // day slots cleared, in the order they were cleared
+    std::vector<TPilot> lines;      // captain-pairings lines dropped from the end, last first
     int employeeCount = 0;
 };
 
