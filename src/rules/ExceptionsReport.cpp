@@ -1,6 +1,7 @@
 #include "rules/ExceptionsReport.h"
 
 #include "rules/LineChecks.h"
+#include "rules/RuleText.h"
 #include "shell/Workspace.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ std::size_t At(int index) {
 // One report line per item ("+"-closed) of a finding text, after the line's prefix.
 void AppendItems(std::vector<std::string>& lines, const std::string& prefix, std::string_view text) {
     while (!text.empty()) {
-        const auto end = text.find('+');
+        const auto end = FindingItemEnd(text);
         const std::string_view item = text.substr(0, end);
         lines.push_back(prefix + std::string(item));
         if (end == std::string_view::npos) break;

@@ -171,7 +171,7 @@ void HardTime28DayRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorDay[At(day + kPriorWindowOffset)][kPriorHard]; };
     MarkRollingHard(schedule, line, 28, 5, schedule.DaysInMonth + 4, 6720, before, exceptions);
-    AppendDayMessage(line.ExceptionText, " 112+ Hours Hard in 28 on", exceptions, schedule, " C/Out");
+    AppendDayMessage(line.ExceptionText, kHard28DayHead, exceptions, schedule, " C/Out");
     FlagDays(line.DayException, exceptions);
 }
 
@@ -180,7 +180,7 @@ void HardTime90DayRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     auto before = [&](int day) { return line.PriorHardTime[At(day + kPriorHardDays)]; };
     MarkRollingHard(schedule, line, 90, 6, schedule.DaysInMonth + 5, 18000, before, exceptions);
-    AppendDayMessage(line.ExceptionText, " 300+ Hours Hard in 90 on", exceptions, schedule, " C/Out");
+    AppendDayMessage(line.ExceptionText, kHard90DayHead, exceptions, schedule, " C/Out");
     FlagDays(line.DayException, exceptions);
 }
 
@@ -256,7 +256,7 @@ void TwelveHourDutyRule(const Schedule& schedule, TPilot& line) {
     }
     if (!any) return;
     std::string& text = line.ExceptionText;
-    text.append(" 3+ 12 Hr Duty on");
+    text.append(kTwelveHourDutyHead);
     bool lastMonthWritten = false;
     for (int t = 0; t < kPositions; ++t) {
         if (!marked[At(t)]) continue;
@@ -281,7 +281,7 @@ void Duty192HourRule(const Schedule& schedule, TPilot& line) {
     MarkedDays exceptions;
     for (int d = 0; d <= schedule.DaysInMonth + 5; ++d)
         if (line.DutyTotals[At(d + kPriorWindowOffset)][2] > 11520) exceptions.Mark(d);
-    AppendDayMessage(line.ExceptionText, " 192h+/28d On", exceptions, schedule, " C/O.");
+    AppendDayMessage(line.ExceptionText, kDuty192HourHead, exceptions, schedule, " C/O.");
     FlagDays(line.DayException, exceptions);
 }
 

@@ -1,6 +1,8 @@
 #include "rules/RuleText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace tq {
 
@@ -65,6 +67,22 @@ void FlagDays(std::array<std::uint8_t, kLineDays>& flags, const MarkedDays& days
     if (!days.any) return;
     for (std::size_t d = 0; d < flags.size(); ++d)
         if (days.marked[d]) flags[d] = 1;
+}
+
+std::size_t FindingItemEnd(std::string_view text) {
+    static constexpr std::string_view kHeads[] = {kHard28DayHead, kHard90DayHead, kTwelveHourDutyHead,
+                                                  kDuty192HourHead};
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t plus = text.find('+', from);
+        if (plus == std::string_view::npos) return plus;
+        from = plus + 1;
+        const bool inHead = std::any_of(std::begin(kHeads), std::end(kHeads), [&](std::string_view head) {
+            const std::size_t own = head.find('+');
+            return plus >= own && text.substr(plus - own).starts_with(head);
+        });
+        if (!inHead) return plus;
+    }
 }
 
 } // namespace tq

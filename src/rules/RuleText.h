@@ -43,6 +43,16 @@ struct MarkedDays {
 void AppendDayMessage(std::string& text, std::string_view head, const MarkedDays& days,
                       const Schedule& schedule, std::string_view carryWord);
 
+// Heads of the pilot rules whose own text holds a "+", which is not the end of an item.
+inline constexpr std::string_view kHard28DayHead = " 112+ Hours Hard in 28 on";
+inline constexpr std::string_view kHard90DayHead = " 300+ Hours Hard in 90 on";
+inline constexpr std::string_view kTwelveHourDutyHead = " 3+ 12 Hr Duty on";
+inline constexpr std::string_view kDuty192HourHead = " 192h+/28d On";
+
+// Where the first item of a finding text ends: its closing "+" (npos when there is none). The
+// "+" inside the heads above belongs to the head, so a report never cuts "112+ Hours Hard" in two.
+std::size_t FindingItemEnd(std::string_view text);
+
 // Sets the line's day flags (DayException or DayWarning) of every marked day.
 void FlagDays(std::array<std::uint8_t, kLineDays>& flags, const MarkedDays& days);
 

@@ -1,8 +1,11 @@
 #include "rules/ExceptionsReport.h"
+#include "rules/RuleText.h"
 #include "support/LineBuilder.h"
 #include "support/TestWorkspace.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tq {
 namespace {
@@ -62,6 +65,30 @@ TEST(ExceptionsReport, EveryItemIsALineAfterThePrefix) {
     // Afterwards the line holds the current rules' findings.
     EXPECT_NE(b.line(smith).ExceptionText.find("Early Duty"), std::string::npos);
     EXPECT_EQ(b.line(smith).DayException[3], 1);
+}
+
+TEST(ExceptionsReport, APlusInsideARuleHeadDoesNotCutTheItem) {
+    struct Case {
+        const char* text;
+        std::size_t end;
+    } cases[] = {
+        {" Rest  4+ 10+", 8},
+        {" 112+ Hours Hard in 28 on 28+ Rest  4+", 28},
+        {" 300+ Hours Hard in 90 on C/Out+", 31},
+        {" 3+ 12 Hr Duty on 5 6 7+", 23},
+        {" 192h+/28d On 3+", 15},
+        {"Rest  4 112+", 11}, // only the whole head keeps its "+"
+        {" 112+ Hours Hard in 28 on 28", std::string_view::npos},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindingItemEnd(c.text), c.end) << c.text;
+
+    // Twenty-eight days of four hours' hard time with one minute more on the last.
+    LineBuilder b;
+    const int e = b.AddLine("HARD");
+    for (int d = 0; d < 28; ++d) b.HoldDuty(e, d, 480, 900, d == 27 ? 241 : 240);
+    const Lines report = BuildExceptionsReport(b.schedule());
+    EXPECT_NE(std::find(report.begin(), report.end(), "1  HARD:  112+ Hours Hard in 28 on 28"), report.end());
+    EXPECT_EQ(std::find(report.begin(), report.end(), "1  HARD:  112"), report.end());
 }
 
 TEST(ExceptionsReport, TwoCaptainFindingsInBothPasses) {
