@@ -65,8 +65,8 @@ void WriteObject(ByteWriter& w, const char* className, std::uint32_t version, co
     w.Byte(kObjectClose);
 }
 
-// A framed object into the record of the current table position. A wrong bracket or a class
-// other than the table's puts the stream into its failed state.
+// A framed object into the record of the current table position. A wrong bracket, a class other
+// than the table's or a version the record does not know puts the stream into its failed state.
 template <class Record> void ReadObject(ByteReader& r, std::string_view className, Record& record) {
     if (r.Failed()) return;
     if (r.Byte() != kObjectOpen) {
@@ -78,8 +78,14 @@ template <class Record> void ReadObject(ByteReader& r, std::string_view classNam
         r.Fail();
         return;
     }
+    // Versions run from 1 to the record's own; any other was written by no program that wrote
+    // these fields, so its bytes are not read as if it were.
     const std::uint32_t version = r.U32();
     if (r.Failed()) return;
+    if (version < 1 || version > Record::kStreamVersion) {
+        r.Fail();
+        return;
+    }
     record.ReadFields(r, version);
     if (r.Byte() != kObjectClose) r.Fail();
 }

@@ -521,15 +521,22 @@ TEST(BlockStream, FramingErrorsFailTheRestOfTheFile) {
     wrongClass.replace(line + 5, 6, "TPairs");
     std::string badClose = good;
     badClose[line - 1] = ')';
+    // Object versions the records do not know: 0 and one past the newest.
+    ASSERT_EQ(good[pairing + 10], 5);
+    ASSERT_EQ(good[line + 11], 3);
+    std::string pairingVersion0 = good;
+    pairingVersion0[pairing + 10] = 0;
+    std::string pairingVersion6 = good;
+    pairingVersion6[pairing + 10] = 6;
+    std::string lineVersion4 = good;
+    lineVersion4[line + 11] = 4;
     const struct {
         std::string bytes;
         int pairingNumber; // of pairing 1
         std::string name;  // of line 0
     } cases[] = {
-        {badOpen, 0, ""},
-        {badName, 0, ""},
-        {badClose, 1001, ""},
-        {wrongClass, 1001, ""},
+        {badOpen, 0, ""},         {badName, 0, ""},         {badClose, 1001, ""},     {wrongClass, 1001, ""},
+        {pairingVersion0, 0, ""}, {pairingVersion6, 0, ""}, {lineVersion4, 1001, ""},
     };
     for (const auto& c : cases) {
         auto s = NewSchedule();
