@@ -348,7 +348,6 @@ void AppendSequenceMessages(const Schedule& schedule, TPilot& line, const Timeli
 void BuildOver24In48(Timeline& tl) {
     auto& map = minuteMap.marked;
     std::fill(map.begin(), map.end(), std::uint8_t{0});
-    std::array<int, kMapMinutes / kDay + 1> perDay{};
     for (int p = 0; p < kMapPositions; ++p) {
         const Span& duty = tl.duty[At(p)];
         if (!duty.Some() || duty.length <= 0) continue;
@@ -356,23 +355,33 @@ void BuildOver24In48(Timeline& tl) {
         const long long begin = static_cast<long long>(p) * kDay + duty.start;
         // Only the minutes on the map: the first step at or after its start, up to its end.
         const long long stop = std::min<long long>(duty.length, kMapMinutes - begin);
-        for (long long i = begin < 0 ? (-begin + step - 1) / step * step : 0; i < stop; i += step) {
-            const auto m = static_cast<int>(begin + i);
-            if (!map[At(m)]) {
-                map[At(m)] = 1;
-                ++perDay[At(m / kDay)];
-            }
-        }
+        for (long long i = begin < 0 ? (-begin + step - 1) / step * step : 0; i < stop; i += step)
+            map[At(static_cast<int>(begin + i))] = 1;
+    }
+    std::array<int, kMapMinutes / kDay + 1> perDay{};
+    for (int d = 0; d * kDay < kMapMinutes; ++d) {
+        const auto* minute = map.data() + At(d * kDay);
+        const int minutes = std::min(kDay, kMapMinutes - d * kDay);
+        int marked = 0;
+        for (int m = 0; m < minutes; ++m) marked += minute[m];
+        perDay[At(d)] = marked;
     }
     // A minute of day d looks back over days d-2..d; a day whose three days hold no more than
-    // 24 hours of duty cannot be over.
+    // 24 hours of duty cannot be over. The window's count runs on from one day tested to the
+    // next; it is summed afresh only after a day was skipped or left early.
+    int count = 0;
+    int next = -1; // the minute the window takes next: count covers the 2880 before it
     for (int d = 2; d * kDay < kMapEnd; ++d) {
         if (perDay[At(d - 2)] + perDay[At(d - 1)] + perDay[At(d)] <= kDay) continue;
         const int first = d * kDay;
-        int count = 0;
-        for (int m = first - 2880; m < first; ++m) count += map[At(m)];
+        if (next != first) {
+            count = 0;
+            for (int m = first - 2880; m < first; ++m) count += map[At(m)];
+        }
+        next = first;
         for (int m = first; m < first + kDay && m < kMapEnd; ++m) {
             count += map[At(m)] - map[At(m - 2880)];
+            next = m + 1;
             if (map[At(m)] && count > kDay) {
                 tl.over2448[At(d)] = 1;
                 break;
