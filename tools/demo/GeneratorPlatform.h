@@ -1,6 +1,6 @@
 #pragma once
-// The platform of the month generators: no person at the keyboard. Every question is answered
-// Yes (the scheduler accepting a short rest, as a real month shows), messages and lists are kept
+// The platform of the month generators (and of the fuzz targets): no person at the keyboard. Every question
+// is answered Yes (the scheduler accepting a short rest, as a real month shows), messages and lists are kept
 // for the generator to report, the clock stands still so that every run writes the same bytes.
 #include "platform/Platform.h"
 #include "shell/Views.h"
@@ -77,8 +77,16 @@ public:
     bool SyncFolder(const std::string&) override { return true; }
 };
 
-// A workspace over the generator platform, with no windows and the event log closed.
-struct GeneratorWorkspace {
+// An event log that is open, so that every line is composed, but writes nowhere: the fuzz targets
+// run the log's code paths without a file.
+class DiscardingLog final : public EventLog {
+public:
+    bool IsOpen() const override { return true; }
+    void Write(std::string_view) override {}
+};
+
+// A workspace over the generator platform, with no windows and the given event log.
+template <class Log> struct HeadlessWorkspace {
     GeneratorUi ui;
     StillClock clock;
     NoSettings settings;
@@ -87,8 +95,11 @@ struct GeneratorWorkspace {
     NoDiskSync disk;
     Platform platform{ui, clock, settings, clipboard, mailer, disk};
     Views views;
-    ClosedEventLog log;
+    Log log;
     Workspace ws{platform, views, log};
 };
+
+// The generators' workspace: the event log closed.
+using GeneratorWorkspace = HeadlessWorkspace<ClosedEventLog>;
 
 } // namespace tq::demo
